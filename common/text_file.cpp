@@ -1,0 +1,44 @@
+#include "text_file.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "encoding.h"
+#include "errors.h"
+#include "platform_texts.h"
+
+TextFileWriter::TextFileWriter(std::string path) : path_(std::move(path)) {
+  file_ = std::fopen(path_.c_str(), "wb");
+  if (!file_) {
+    throw FileError(platform_texts::CannotCreate(path_, std::strerror(errno)), path_);
+  }
+  std::setvbuf(file_, nullptr, _IOFBF, 1 << 16);
+}
+
+TextFileWriter::~TextFileWriter() {
+  if (file_) std::fclose(file_);
+}
+
+void TextFileWriter::WriteLine(std::string_view utf8) {
+  std::string bytes = ToWindows1250(utf8);
+  bytes += "\r\n";
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) FailWrite(errno);
+}
+
+void TextFileWriter::Close() {
+  if (!file_) return;
+  const bool flushed = std::fflush(file_) == 0;
+  const int error = errno;
+  const bool closed = std::fclose(file_) == 0;
+  file_ = nullptr;
+  if (!flushed || !closed) FailWrite(flushed ? errno : error);
+}
+
+void TextFileWriter::FailWrite(int error) {
+  // Close what reached the file so no handle is left behind.
+  if (file_) {
+    std::fclose(file_);
+    file_ = nullptr;
+  }
+  throw FileError(platform_texts::CannotWrite(path_, std::strerror(error)), path_);
+}

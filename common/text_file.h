@@ -1,0 +1,27 @@
+// A text file in the current directory, written line by line: each line in
+// Windows-1250 followed by CR LF, the last one too. Failures throw FileError.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+class TextFileWriter {
+ public:
+  // Creates or replaces the file.
+  explicit TextFileWriter(std::string path);
+  ~TextFileWriter();
+  TextFileWriter(const TextFileWriter&) = delete;
+  TextFileWriter& operator=(const TextFileWriter&) = delete;
+
+  void WriteLine(std::string_view utf8 = {});
+  // Flushes and closes; a late write failure (full disk) surfaces here.
+  void Close();
+  bool IsOpen() const { return file_ != nullptr; }
+
+ private:
+  [[noreturn]] void FailWrite(int error);
+
+  std::string path_;
+  std::FILE* file_ = nullptr;
+};

@@ -1,0 +1,5 @@
+#include "count_texts.h"
+
+CountTexts EnglishCountTexts() {
+  return CountTexts{};
+}

@@ -1,0 +1,7 @@
+#include "find_texts.h"
+
+FindTexts EnglishFindTexts() {
+  return FindTexts{
+      EnglishFindReaderTexts(),
+  };
+}

@@ -1,0 +1,6 @@
+#include "texts.h"
+
+const Texts& EnglishTexts() {
+  static const Texts texts{EnglishFindTexts(), EnglishCountTexts(), EnglishTryTexts()};
+  return texts;
+}

@@ -1,0 +1,5 @@
+#include "try_texts.h"
+
+TryTexts EnglishTryTexts() {
+  return TryTexts{};
+}

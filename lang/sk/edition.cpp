@@ -1,0 +1,3 @@
+#include "texts.h"
+
+const Texts& EditionTexts() { return SlovakTexts(); }

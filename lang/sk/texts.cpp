@@ -1,0 +1,6 @@
+#include "texts.h"
+
+const Texts& SlovakTexts() {
+  static const Texts texts{SlovakFindTexts(), SlovakCountTexts(), SlovakTryTexts()};
+  return texts;
+}

@@ -1,0 +1,20 @@
+// The text table of one edition. Every text the programs show or write lives
+// in lang/en or lang/sk; code only joins the pieces with numbers.
+#pragma once
+
+#include "count_texts.h"
+#include "find_texts.h"
+#include "platform_texts.h"
+#include "reader_texts.h"
+#include "try_texts.h"
+
+struct Texts {
+  FindTexts find;
+  CountTexts count;
+  TryTexts workbench;
+};
+
+const Texts& EnglishTexts();
+const Texts& SlovakTexts();
+// The edition this program was built with (edition_en or edition_sk).
+const Texts& EditionTexts();
