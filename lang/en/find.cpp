@@ -3,5 +3,13 @@
 FindTexts EnglishFindTexts() {
   return FindTexts{
       EnglishFindReaderTexts(),
+      "FIND Graceful Labeling",
+      "Find graceful labelings",
+      "Find only one labeling",
+      "Searching...",
+      "GRACEFUL LABBELINGS OF GIVEN GRAPH",
+      "LABELING ",
+      {"There are ", " graceful labelings."},
+      "There is a graceful labeling.",
   };
 }

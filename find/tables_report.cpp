@@ -1,0 +1,24 @@
+#include "tables_report.h"
+
+#include "labeling_format.h"
+#include "labeling_table.h"
+
+TablesReport::TablesReport(const FindTexts& texts, std::string path)
+    : texts_(texts), file_(std::move(path)) {
+  file_.WriteLine(texts_.tablesTitle);
+  file_.WriteLine();
+}
+
+void TablesReport::WriteLabeling(const TGraphDef& graph, std::int32_t k, const TLabeling& labeling) {
+  const int n = graph.VertexCount;
+  file_.WriteLine(std::string(texts_.labelingLineStart) + std::to_string(k) +
+                  std::string(find_marks::kFileAfterCount) + LabelsInParentheses(labeling, n) +
+                  std::string(find_marks::kFileLineEnd));
+  const LabelingTable table = BuildLabelingTable(graph, labeling);
+  for (int r = 1; r <= n; ++r) file_.WriteLine(table.RowText(r));
+  file_.WriteLine();
+}
+
+void TablesReport::WriteSummary(std::string_view summary) { file_.WriteLine(summary); }
+
+void TablesReport::Close() { file_.Close(); }

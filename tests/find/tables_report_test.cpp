@@ -1,0 +1,92 @@
+#include "tables_report.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "graceful_search.h"
+#include "labeling_format.h"
+#include "labeling_table.h"
+#include "search_fixtures.h"
+#include "texts.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+// What the window does with one search, without the window.
+std::string WriteReport(const FindTexts& texts, const TGraphDef& graph, bool onlyOne) {
+  const fs::path path = fs::temp_directory_path() /
+                        ("tables_report_test_" + std::to_string(::getpid()) + ".txt");
+  TablesReport report(texts, path.string());
+  StepPump pump;
+  const SearchResult result = SearchGraceful(
+      graph, onlyOne,
+      [&](std::int32_t k, const TLabeling& labeling) { report.WriteLabeling(graph, k, labeling); },
+      pump);
+  report.WriteSummary(SummaryText(result, texts));
+  report.Close();
+  std::string bytes = ReadBytes(path);
+  fs::remove(path);
+  return bytes;
+}
+
+const char* const kPathOf3Blocks =
+    "LABELING 1: ((2)(1)(3))\r\n"
+    "1|=|*|*|\r\n2|*|=| |\r\n3|*| |=|\r\n\r\n"
+    "LABELING 2: ((3)(1)(2))\r\n"
+    "1|=|*|*|\r\n2|*|=| |\r\n3|*| |=|\r\n\r\n"
+    "LABELING 3: ((1)(3)(2))\r\n"
+    "1|=| |*|\r\n2| |=|*|\r\n3|*|*|=|\r\n\r\n"
+    "LABELING 4: ((2)(3)(1))\r\n"
+    "1|=| |*|\r\n2| |=|*|\r\n3|*|*|=|\r\n\r\n";
+
+TEST(TablesReport, PathOf3InEnglishByteForByte) {
+  EXPECT_EQ(WriteReport(EnglishTexts().find, Path(3), false),
+            std::string("GRACEFUL LABBELINGS OF GIVEN GRAPH\r\n\r\n") + kPathOf3Blocks +
+                "There are 4 graceful labelings.\r\n");
+}
+
+TEST(TablesReport, PathOf3InSlovakIsTheWindows1250Twin) {
+  std::string blocks = kPathOf3Blocks;
+  for (std::size_t at; (at = blocks.find("LABELING ")) != std::string::npos;) {
+    blocks.replace(at, 9, "OHODNOTENIE ");
+  }
+  EXPECT_EQ(WriteReport(SlovakTexts().find, Path(3), false),
+            "GRACI\xD3ZNE OHODNOTENIA DAN\xC9HO GRAFU\r\n\r\n" + blocks + "Existuje 4 ohodnoten\xED.\r\n");
+}
+
+TEST(TablesReport, OnlyOneModeWritesOneBlockAndTheOneLabelingSummary) {
+  EXPECT_EQ(WriteReport(EnglishTexts().find, Path(3), true),
+            "GRACEFUL LABBELINGS OF GIVEN GRAPH\r\n\r\n"
+            "LABELING 1: ((2)(1)(3))\r\n1|=|*|*|\r\n2|*|=| |\r\n3|*| |=|\r\n\r\n"
+            "There is a graceful labeling.\r\n");
+  // Nothing found: the count summary with 0, in the only-one mode too.
+  EXPECT_EQ(WriteReport(SlovakTexts().find, Graph({{1, 2}, {2, 3}, {3, 1}, {4, 5}}), true),
+            "GRACI\xD3ZNE OHODNOTENIA DAN\xC9HO GRAFU\r\n\r\nExistuje 0 ohodnoten\xED.\r\n");
+}
+
+TEST(LabelingTable, RowsOfTenAndMoreStartWithTheLastDigit) {
+  const TGraphDef path = Path(11);
+  TLabeling labeling;
+  // A graceful path: 1, 11, 2, 10, 3, 9, ...
+  const int labels[] = {1, 11, 2, 10, 3, 9, 4, 8, 5, 7, 6};
+  for (int v = 1; v <= 11; ++v) labeling.Labels[v] = static_cast<std::uint8_t>(labels[v - 1]);
+  const LabelingTable table = BuildLabelingTable(path, labeling);
+  EXPECT_EQ(table.RowText(1), "1|=| | | | | | | | | |*|");
+  EXPECT_EQ(table.RowText(10), "0| |*|*| | | | | | |=| |");
+  EXPECT_EQ(table.RowText(11), "1|*|*| | | | | | | | |=|");
+  EXPECT_EQ(FormatLabelingLine(12, labeling, 11), "12: (1)(11)(2)(10)(3)(9)(4)(8)(5)(7)(6)");
+}
+
+}  // namespace
