@@ -1,0 +1,161 @@
+#include "form1.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "edge_list_reader.h"
+#include "graceful_search.h"
+#include "guard.h"
+#include "labeling_format.h"
+#include "memo_batch_pump.h"
+#include "message_box.h"
+#include "tables_report.h"
+
+namespace {
+
+const QColor kMoneyGreen(192, 220, 192);
+const QColor kSkyBlue(166, 202, 240);
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void SetColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
+  QPalette palette = widget.palette();
+  palette.setColor(role, colour);
+  widget.setPalette(palette);
+  widget.setAutoFillBackground(true);
+}
+
+}  // namespace
+
+TForm1::TForm1(const FindTexts& texts, QWidget* parent) : QWidget(parent), texts_(texts) {
+  setWindowTitle(FromUtf8(texts_.windowTitle));
+  setFont(QFont("MS Sans Serif", 8));
+  SetColour(*this, QPalette::Window, kMoneyGreen);
+  resize(kClientWidth, kClientHeight);
+  CreateControls();
+  Memo1->setFocus();
+}
+
+void TForm1::CreateControls() {
+  Memo1 = new QPlainTextEdit(this);
+  Memo1->setGeometry(8, 8, 81, 393);
+  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo1->setTabChangesFocus(true);
+  SetColour(*Memo1, QPalette::Base, kMoneyGreen);
+
+  CheckBox1 = new QCheckBox(FromUtf8(texts_.checkBox1), this);
+  CheckBox1->setGeometry(8, 408, 161, 17);
+
+  Button1 = new QPushButton(FromUtf8(texts_.button1), this);
+  Button1->setGeometry(8, 432, 169, 25);
+  connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+
+  Memo2 = new QPlainTextEdit(this);
+  Memo2->setGeometry(96, 8, 289, 393);
+  Memo2->setReadOnly(true);
+  Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo2->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
+  Memo2->setTabChangesFocus(true);
+  SetColour(*Memo2, QPalette::Base, kSkyBlue);
+
+  Label1 = new QLabel(this);
+  Label1->move(184, 408);
+  Label1->adjustSize();
+
+  setTabOrder(Memo1, CheckBox1);
+  setTabOrder(CheckBox1, Button1);
+}
+
+void TForm1::Button1Click() {
+  RunGuarded(this, [this] { FindLabelings(); });
+  if (closeRequested_) {
+    closeRequested_ = false;
+    close();
+  }
+}
+
+void TForm1::FindLabelings() {
+  const EdgeListResult read = ReadEdgeList(Memo1Lines(), texts_.reader);
+  if (!read.accepted) {
+    ShowMessage(this, read.message);
+    Memo1->setFocus();
+    return;
+  }
+  TablesReport tables(texts_);  // a file that cannot be created ends the click here
+
+  Memo2->clear();
+  SetLabel1(std::string(texts_.searching));
+  QWidget* focused = focusWidget();
+  SetInputEnabled(false);
+  MemoBatchPump pump(*Memo2);
+  pump_ = &pump;
+
+  const TGraphDef& graph = read.graph;
+  try {
+    const SearchResult result = SearchGraceful(
+        graph, CheckBox1->isChecked(),
+        [&](std::int32_t k, const TLabeling& labeling) {
+          pump.AddLine(FormatLabelingLine(k, labeling, graph.VertexCount));
+          tables.WriteLabeling(graph, k, labeling);
+        },
+        pump);
+    if (!result.stopped) {
+      const std::string summary = SummaryText(result, texts_);
+      SetLabel1(summary);
+      tables.WriteSummary(summary);
+    }
+    tables.Close();
+  } catch (...) {
+    // A write failed: what reached the file stays, the window goes back to
+    // idle without a summary, and the guard reports the failure.
+    EndSearch(pump, focused);
+    SetLabel1({});
+    throw;
+  }
+  EndSearch(pump, focused);
+}
+
+void TForm1::EndSearch(MemoBatchPump& pump, QWidget* focused) {
+  pump_ = nullptr;
+  pump.FlushLines();
+  SetInputEnabled(true);
+  if (focused) focused->setFocus();
+}
+
+std::vector<std::string> TForm1::Memo1Lines() const {
+  std::vector<std::string> lines;
+  for (const QString& line : Memo1->toPlainText().split(QLatin1Char('\n'))) {
+    lines.push_back(line.toStdString());
+  }
+  return lines;
+}
+
+void TForm1::SetLabel1(const std::string& text) {
+  Label1->setText(FromUtf8(text));
+  Label1->adjustSize();
+}
+
+void TForm1::SetInputEnabled(bool enabled) {
+  // Disabled and enabled in this order: Memo1, CheckBox1, Button1.
+  Memo1->setEnabled(enabled);
+  CheckBox1->setEnabled(enabled);
+  Button1->setEnabled(enabled);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (pump_) {
+    pump_->RequestStop();
+    closeRequested_ = true;
+    event->ignore();
+    return;
+  }
+  event->accept();
+}

@@ -1,0 +1,51 @@
+// The finder window: the edge list in Memo1, the only-one switch CheckBox1,
+// Button1 runs the search; Memo2 lists the labelings found, Label1 sums up,
+// tables.txt gets the report.
+#pragma once
+
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "find_texts.h"
+
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class MemoBatchPump;
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kClientWidth = 392;
+  static constexpr int kClientHeight = 468;
+
+  explicit TForm1(const FindTexts& texts, QWidget* parent = nullptr);
+
+  QPlainTextEdit* Memo1;
+  QCheckBox* CheckBox1;
+  QPushButton* Button1;
+  QPlainTextEdit* Memo2;
+  QLabel* Label1;
+
+  void Button1Click();
+
+ protected:
+  // During a search the close only asks the search to stop; the window
+  // closes once the search has returned and the file is closed.
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateControls();
+  void FindLabelings();
+  std::vector<std::string> Memo1Lines() const;
+  void SetLabel1(const std::string& text);
+  void SetInputEnabled(bool enabled);
+  void EndSearch(MemoBatchPump& pump, QWidget* focused);
+
+  const FindTexts& texts_;
+  MemoBatchPump* pump_ = nullptr;  // set while a search runs
+  bool closeRequested_ = false;
+};
