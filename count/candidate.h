@@ -1,0 +1,35 @@
+// One candidate of the count: the code LowEnd, where LowEnd[i] is the lower
+// end of the edge of difference i, and what the count derives from it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "tree_enumeration.h"
+
+// 1-based; one spare entry so that a carry out of the top digit stays inside.
+using TLowEnd = std::array<std::uint8_t, kMaxTreeVertices + 2>;
+
+// The sorted degree sequence, packed exactly: for each degree 1, 2, ... in
+// turn, one 1-bit per vertex of that degree, then a 0-bit. At most 2n - 1
+// bits, so two trees have equal keys exactly when their sorted degree
+// sequences are equal.
+using TDegreeKey = std::uint64_t;
+
+// The code just before the first candidate: the first advance yields 1, 1, ..., 1.
+TLowEnd CodeBeforeFirst(int n);
+
+// Moves to the next candidate (digit 1 fastest, digit i taking 1..n-i).
+// Returns true when the new code is the last one, (n-1, n-2, ..., 1).
+bool AdvanceCode(TLowEnd& lowEnd, int n);
+
+// Whether the n - 1 edges form a tree (they are connected, equivalently acyclic).
+bool IsTree(const TLowEnd& lowEnd, int n);
+
+TDegreeKey DegreeKey(const TLowEnd& lowEnd, int n);
+
+// The edges (lower, higher) in row-major order of the adjacency table.
+TEdgeList CandEdges(const TLowEnd& lowEnd, int n);
+
+// '=' on the diagonal, '*' for each edge, ' ' elsewhere; rows and columns 1..n.
+TAdjTable AdjTable(const TEdgeList& edges, int n);

@@ -1,0 +1,61 @@
+// The counter window: the user types n, Button1 counts the trees on n
+// vertices, writes their tables into "tables(n).txt" and shows the count.
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <optional>
+
+#include "count_texts.h"
+#include "message_pump.h"
+#include "tables_file.h"
+#include "tree_enumeration.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+constexpr int kForm1Width = 392;
+constexpr int kForm1Height = 108;
+
+class TForm1 : public QWidget, private TTreeSink {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(const CountTexts& texts, QWidget* parent = nullptr);
+
+  QLabel* Label1;
+  QLabel* Label2;
+  QLabel* Label3;
+  QLabel* Label4;
+  QLineEdit* Edit1;
+  QPushButton* Button1;
+
+  void Button1Click();
+
+ protected:
+  // Enter anywhere in the window presses the default button.
+  void keyPressEvent(QKeyEvent* event) override;
+  // A close during a count stops the count; the window closes once it has returned.
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CheckAndCount();
+  void Count(int n);
+  void EnableInput();
+
+  void BeginCandidate() override;
+  void NewTree(std::int32_t k, const TAdjTable& table, const TEdgeList& edges) override;
+  void ShowProgress(std::int32_t count, std::int32_t percent) override;
+  bool Idle() override;
+
+  CountTexts texts_;
+  // Both live for one count.
+  std::optional<TTablesFile> file_;
+  MessagePump* pump_ = nullptr;
+  bool closePending_ = false;
+  // What the labels show already, so that a count does not redo them per candidate.
+  bool label1Running_ = false;
+  std::int32_t shownCount_ = -1;
+  std::int32_t shownPercent_ = -1;
+};

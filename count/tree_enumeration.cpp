@@ -1,0 +1,26 @@
+#include "tree_enumeration.h"
+
+#include "candidate.h"
+#include "found_trees.h"
+#include "percent.h"
+
+std::int32_t EnumerateTrees(int n, TTreeSink& sink) {
+  TLowEnd LowEnd = CodeBeforeFirst(n);
+  TFoundTrees found(n);
+  std::int32_t Percent = n <= 6 ? 100 : 0;
+  for (;;) {
+    sink.BeginCandidate();
+    const bool last = AdvanceCode(LowEnd, n);
+    if (IsTree(LowEnd, n)) {
+      if (found.AddIfNew(DegreeKey(LowEnd, n), CandEdges(LowEnd, n))) {
+        const std::int32_t k = found.TreeCount();
+        const TEdgeList& edges = found.Edges(k);
+        sink.NewTree(k, AdjTable(edges, n), edges);
+      }
+    }
+    if (n > 6 && LowEnd[n - 6] == 1) Percent = PercentOfCode(LowEnd, n);
+    if (n >= 6 && LowEnd[n - 5] == 1) sink.ShowProgress(found.TreeCount(), Percent);
+    if (!sink.Idle() || last) break;
+  }
+  return found.TreeCount();
+}
