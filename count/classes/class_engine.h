@@ -1,0 +1,39 @@
+// The counter's result computed class by class instead of candidate by
+// candidate: every unlabeled tree is generated once, its least code found on
+// all cores, and the classes reported in the order of their least codes with
+// the numbering that code gives - the same trees, order and vertex numbers as
+// the candidate enumeration.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "../tree_enumeration.h"
+
+class StepPump;
+
+// Called on the calling thread every few milliseconds with the number of
+// classes solved so far and their total (0 while the trees are still being
+// generated); returning false stops the work.
+using TClassProgress = std::function<bool(std::int64_t solved, std::int64_t total)>;
+
+// The least codes of all classes on n vertices, sorted: n - 1 bytes per class
+// (LowEnd[n-1] first). threads = 0 uses every core. Returns false, with codes
+// empty, when progress asked to stop.
+bool SolveClassCodes(int n, std::vector<std::uint8_t>& codes, const TClassProgress& progress,
+                     int threads = 0,
+                     std::chrono::microseconds interval = std::chrono::milliseconds(5));
+
+// The candidate with this code: its table and its edges in row-major order.
+void CodeToTree(int n, const std::uint8_t* code, TAdjTable& table, TEdgeList& edges);
+
+// The whole count with the notifications of EnumerateTrees: BeginCandidate
+// once at the start; ShowProgress(classes solved, percent 0..99) and Idle
+// every few milliseconds while solving; then NewTree for every class in order,
+// each followed by Idle. Idle returning false, or the pump (when given)
+// returning false, stops the count promptly. Returns the number of trees
+// reported.
+std::int32_t EnumerateTreeClasses(int n, TTreeSink& sink, StepPump* pump = nullptr,
+                                  int threads = 0);

@@ -1,0 +1,24 @@
+// Every unlabeled tree on n vertices exactly once, as the level sequence of
+// the tree rooted at its centre.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// levels[0] is the root (level 1); a vertex's parent is the nearest earlier
+// vertex one level up. Children come in decreasing order of their branches'
+// level sequences, so the first child heads a tallest branch.
+using TLevelSequence = std::vector<std::uint8_t>;
+
+// Calls visit once per free tree, in the order of the rooted-tree
+// generator. A visit returning false stops the walk. Returns the number of
+// trees visited.
+std::int64_t ForEachFreeTree(int n, const std::function<bool(const TLevelSequence&)>& visit);
+
+// The same walk over all rooted trees (each rooted tree once).
+std::int64_t ForEachRootedTree(int n, const std::function<bool(const TLevelSequence&)>& visit);
+
+// True when the rooted tree is the chosen rooting of its free tree: rooted at
+// its centre, and for two centres at the one whose half is not smaller.
+bool IsCentreRooted(const TLevelSequence& levels);

@@ -1,0 +1,337 @@
+#include "least_code.h"
+
+#include <algorithm>
+#include <bit>
+#include <stdexcept>
+
+namespace {
+
+constexpr std::uint32_t Bit(int i) { return std::uint32_t{1} << i; }
+
+// Labels L in `labels` moved to bit n + 1 - L, so that a right shift reaches
+// the labels below a given one.
+std::uint32_t Mirror(std::uint32_t labels, int n) {
+  std::uint32_t mirrored = 0;
+  for (; labels != 0; labels &= labels - 1) mirrored |= Bit(n + 1 - std::countr_zero(labels));
+  return mirrored;
+}
+
+// Subtree shape as a bracket string read as a number: 1, the children's
+// strings in a fixed order, 0. Equal strings mean isomorphic rooted branches.
+struct TShape {
+  std::uint64_t bits = 0;
+  int length = 0;
+  bool operator==(const TShape&) const = default;
+  bool operator<(const TShape& o) const {
+    return length != o.length ? length < o.length : bits < o.bits;
+  }
+};
+
+}  // namespace
+
+TLeastCodeSolver::TLeastCodeSolver() : frontiers_(kMaxClassVertices) {}
+
+bool TLeastCodeSolver::SolveEdges(int n, const std::vector<std::pair<int, int>>& edges,
+                                  TTreeCode& code, const std::atomic<bool>* stop) {
+  if (n < 1 || n > kMaxClassVertices || static_cast<int>(edges.size()) != n - 1)
+    throw std::invalid_argument("not a tree size");
+  n_ = n;
+  std::fill(std::begin(adj_), std::end(adj_), 0u);
+  for (const auto& [u, v] : edges) {
+    adj_[u - 1] |= Bit(v - 1);
+    adj_[v - 1] |= Bit(u - 1);
+  }
+  return Solve(code, stop);
+}
+
+bool TLeastCodeSolver::SolveLevels(const TLevelSequence& levels, TTreeCode& code,
+                                   const std::atomic<bool>* stop) {
+  const int n = static_cast<int>(levels.size());
+  if (n < 1 || n > kMaxClassVertices) throw std::invalid_argument("not a tree size");
+  n_ = n;
+  std::fill(std::begin(adj_), std::end(adj_), 0u);
+  int lastAtLevel[kMaxClassVertices + 2] = {};
+  for (int v = 0; v < n; ++v) {
+    if (v > 0) {
+      const int p = lastAtLevel[levels[v] - 1];
+      adj_[p] |= Bit(v);
+      adj_[v] |= Bit(p);
+    }
+    lastAtLevel[levels[v]] = v;
+  }
+  return Solve(code, stop);
+}
+
+void TLeastCodeSolver::PrepareSymmetry() {
+  const int n = n_;
+  // Peel leaves down to the one or two centres.
+  int degree[kMaxClassVertices];
+  std::uint32_t alive = n == 32 ? ~0u : Bit(n) - 1;
+  std::uint32_t layer = 0;
+  for (int v = 0; v < n; ++v) {
+    degree[v] = std::popcount(adj_[v]);
+    if (degree[v] <= 1) layer |= Bit(v);
+  }
+  while (std::popcount(alive) > 2) {
+    alive &= ~layer;
+    std::uint32_t next = 0;
+    for (std::uint32_t l = layer; l != 0; l &= l - 1) {
+      const int v = std::countr_zero(l);
+      for (std::uint32_t nb = adj_[v] & alive; nb != 0; nb &= nb - 1) {
+        const int u = std::countr_zero(nb);
+        if (--degree[u] == 1) next |= Bit(u);
+      }
+    }
+    layer = next;
+  }
+  // Root at the centre; two centres hang below a virtual root n.
+  int parent[kMaxClassVertices + 1];
+  int order[kMaxClassVertices + 1];
+  int count = 0;
+  std::uint32_t seen = 0;
+  if (std::popcount(alive) == 1) {
+    const int c = std::countr_zero(alive);
+    parent[c] = -1;
+    order[count++] = c;
+    seen = Bit(c);
+  } else {
+    parent[n] = -1;
+    for (std::uint32_t l = alive; l != 0; l &= l - 1) {
+      const int c = std::countr_zero(l);
+      parent[c] = n;
+      order[count++] = c;
+    }
+    seen = alive;
+  }
+  for (int i = 0; i < count; ++i) {
+    const int v = order[i];
+    for (std::uint32_t nb = adj_[v] & ~seen; nb != 0; nb &= nb - 1) {
+      const int u = std::countr_zero(nb);
+      parent[u] = v;
+      order[count++] = u;
+    }
+    seen |= adj_[v];
+  }
+  // Shapes and vertex sets of the branches, leaves first.
+  TShape shape[kMaxClassVertices];
+  std::uint32_t branch[kMaxClassVertices];
+  for (int i = count - 1; i >= 0; --i) {
+    const int v = order[i];
+    TShape children[kMaxClassVertices];
+    int childCount = 0;
+    branch[v] = Bit(v);
+    for (std::uint32_t nb = adj_[v]; nb != 0; nb &= nb - 1) {
+      const int u = std::countr_zero(nb);
+      if (parent[u] != v) continue;
+      children[childCount++] = shape[u];
+      branch[v] |= branch[u];
+    }
+    std::sort(children, children + childCount);
+    TShape s{1, 1};
+    for (int c = 0; c < childCount; ++c) {
+      s.bits = (s.bits << children[c].length) | children[c].bits;
+      s.length += children[c].length;
+    }
+    s.bits <<= 1;
+    s.length += 1;
+    shape[v] = s;
+  }
+  // The nearest earlier sibling with the same shape, if any.
+  int twin[kMaxClassVertices];
+  for (int v = 0; v < n; ++v) {
+    twin[v] = -1;
+    for (int u = v - 1; u >= 0; --u) {
+      if (parent[u] == parent[v] && shape[u] == shape[v]) {
+        twin[v] = u;
+        break;
+      }
+    }
+  }
+  for (int v = 0; v < n; ++v) {
+    twinNeedCount_[v] = 0;
+    for (int x = v; x >= 0 && x < n; x = parent[x]) {
+      if (twin[x] >= 0) twinNeeds_[v][twinNeedCount_[v]++] = branch[twin[x]];
+    }
+  }
+}
+
+bool TLeastCodeSolver::Solve(TTreeCode& code, const std::atomic<bool>* stop) {
+  const int n = n_;
+  code.assign(n > 0 ? n - 1 : 0, 0);
+  embeddings_ = 0;
+  widest_ = 0;
+  if (n <= 1) return true;
+  oddDegrees_ = 0;
+  for (int v = 0; v < n; ++v)
+    if (std::popcount(adj_[v]) & 1) oddDegrees_ |= Bit(v);
+  oddLabels_ = 0;
+  for (int l = 1; l <= n; l += 2) oddLabels_ |= Bit(l);
+  allDiffs_ = Bit(n) - 2;
+  targetParity_ = (n * (n - 1) / 2) & 1;
+  PrepareSymmetry();
+
+  TEmbedding start{};
+  start.freeLabels = Bit(n + 1) - 2;
+  frontiers_[0].assign(1, start);
+  int nextLow[kMaxClassVertices];
+  int level = 0;
+  nextLow[0] = 1;
+  // Depth-first over the digits, most significant first and each digit in
+  // increasing order; every node carries all embeddings that fit its prefix,
+  // so the first complete code is the least.
+  for (;;) {
+    if (stop != nullptr && stop->load(std::memory_order_relaxed)) return false;
+    const int d = n - 1 - level;
+    const int a = nextLow[level];
+    if (a > n - d) {
+      if (level == 0) throw std::logic_error("tree without graceful numbering");
+      --level;
+      continue;
+    }
+    nextLow[level] = a + 1;
+    Extend(frontiers_[level], a, d, frontiers_[level + 1]);
+    if (frontiers_[level + 1].empty()) continue;
+    code[level] = static_cast<std::uint8_t>(a);
+    if (d == 1) return true;
+    ++level;
+    nextLow[level] = 1;
+  }
+}
+
+void TLeastCodeSolver::Extend(const std::vector<TEmbedding>& from, int a, int d,
+                              std::vector<TEmbedding>& to) {
+  to.clear();
+  const int b = a + d;
+  for (const TEmbedding& e : from) {
+    const int va = e.vertexOf[a] - 1;
+    const int vb = e.vertexOf[b] - 1;
+    if (va >= 0 && vb >= 0) {
+      // Both labelled: the pair must already be an edge (its difference is
+      // then counted in usedDiffs).
+      if (adj_[va] & Bit(vb)) to.push_back(e);
+      continue;
+    }
+    if (e.usedDiffs & Bit(d)) continue;
+    if (va >= 0) {
+      for (std::uint32_t w = adj_[va] & ~e.mapped; w != 0; w &= w - 1)
+        Place(to, e, b, std::countr_zero(w), va, 0, -1, d);
+    } else if (vb >= 0) {
+      for (std::uint32_t w = adj_[vb] & ~e.mapped; w != 0; w &= w - 1)
+        Place(to, e, a, std::countr_zero(w), vb, 0, -1, d);
+    } else {
+      const std::uint32_t unmapped = (Bit(n_) - 1) & ~e.mapped;
+      for (std::uint32_t us = unmapped; us != 0; us &= us - 1) {
+        const int u = std::countr_zero(us);
+        for (std::uint32_t ws = adj_[u] & unmapped & ~(Bit(u + 1) - 1); ws != 0; ws &= ws - 1) {
+          const int w = std::countr_zero(ws);
+          Place(to, e, a, u, -1, b, w, d);
+          Place(to, e, a, w, -1, b, u, d);
+        }
+      }
+    }
+  }
+  embeddings_ += static_cast<std::int64_t>(to.size());
+  widest_ = std::max(widest_, to.size());
+}
+
+// Adds e with label l1 on v1 (and l2 on v2 when v2 >= 0); the new edge of
+// difference d joins v1 to the labelled partner, or v1 to v2. Keeps the
+// result only if it can still grow into a graceful numbering.
+bool TLeastCodeSolver::Place(std::vector<TEmbedding>& to, const TEmbedding& e, int l1, int v1,
+                             int partner, int l2, int v2, int d) {
+  TEmbedding& c = to.emplace_back(e);
+  c.usedDiffs |= Bit(d);
+  const int labels[2] = {l1, l2};
+  const int vertices[2] = {v1, v2};
+  for (int i = 0; i < 2 && vertices[i] >= 0; ++i) {
+    const int v = vertices[i];
+    const int l = labels[i];
+    // Edges to other labelled neighbours get their differences now; the
+    // new edge's own difference d was counted above.
+    std::uint32_t done = adj_[v] & c.mapped;
+    const int edgeEnd = i == 0 ? partner : v1;
+    if (edgeEnd >= 0) done &= ~Bit(edgeEnd);
+    for (; done != 0; done &= done - 1) {
+      const int x = std::countr_zero(done);
+      const int diff = l > c.labelOf[x] ? l - c.labelOf[x] : c.labelOf[x] - l;
+      if (c.usedDiffs & Bit(diff)) {
+        to.pop_back();
+        return false;
+      }
+      c.usedDiffs |= Bit(diff);
+    }
+    c.labelOf[v] = static_cast<std::uint8_t>(l);
+    c.vertexOf[l] = static_cast<std::uint8_t>(v + 1);
+    c.mapped |= Bit(v);
+    c.freeLabels &= ~Bit(l);
+  }
+  for (int i = 0; i < 2 && vertices[i] >= 0; ++i) {
+    const int v = vertices[i];
+    for (int k = 0; k < twinNeedCount_[v]; ++k) {
+      if ((twinNeeds_[v][k] & c.mapped) == 0) {
+        to.pop_back();
+        return false;
+      }
+    }
+  }
+  if (!Feasible(c)) {
+    to.pop_back();
+    return false;
+  }
+  return true;
+}
+
+// Necessary conditions for the remaining differences to be placeable.
+bool TLeastCodeSolver::Feasible(const TEmbedding& e) const {
+  const int n = n_;
+  const std::uint32_t rest = allDiffs_ & ~e.usedDiffs;
+  if (rest == 0) return true;
+  const std::uint32_t free = e.freeLabels;
+  const std::uint32_t freeMirror = Mirror(free, n);
+  const std::uint32_t unmapped = (Bit(n) - 1) & ~e.mapped;
+  // Every labelled vertex needs a distinct remaining difference towards a
+  // free label for each of its unlabelled neighbours.
+  std::uint32_t open = 0;
+  int oddOnOdd = 0;
+  for (std::uint32_t ms = e.mapped; ms != 0; ms &= ms - 1) {
+    const int v = std::countr_zero(ms);
+    const int l = e.labelOf[v];
+    if ((oddDegrees_ & Bit(v)) && (l & 1)) ++oddOnOdd;
+    const int need = std::popcount(adj_[v] & unmapped);
+    if (need == 0) continue;
+    open |= Bit(l);
+    const std::uint32_t reach = ((free >> l) | (freeMirror >> (n + 1 - l))) & rest;
+    if (std::popcount(reach) < need) return false;
+  }
+  bool freeEdge = false;
+  for (std::uint32_t us = unmapped; us != 0; us &= us - 1) {
+    if (adj_[std::countr_zero(us)] & unmapped) {
+      freeEdge = true;
+      break;
+    }
+  }
+  // Every remaining difference needs a pair of labels that can still be an
+  // edge: an open label and a free one, or two free ones on a free edge.
+  for (std::uint32_t rs = rest; rs != 0; rs &= rs - 1) {
+    const int diff = std::countr_zero(rs);
+    const std::uint32_t upFree = free >> diff;
+    if ((open & upFree) || (free & (open >> diff)) || (freeEdge && (free & upFree))) continue;
+    return false;
+  }
+  // Every free label needs a remaining difference to a free or open label.
+  const std::uint32_t reachable = free | open;
+  const std::uint32_t reachableMirror = freeMirror | Mirror(open, n);
+  for (std::uint32_t fs = free; fs != 0; fs &= fs - 1) {
+    const int l = std::countr_zero(fs);
+    if ((((reachable >> l) | (reachableMirror >> (n + 1 - l))) & rest) == 0) return false;
+  }
+  // The differences sum to n(n-1)/2, whose parity is that of the number of
+  // odd-degree vertices with odd labels.
+  const int freeOdd = std::popcount(free & oddLabels_);
+  const int unmappedOdd = std::popcount(unmapped & oddDegrees_);
+  const int unmappedEven = std::popcount(unmapped) - unmappedOdd;
+  const int low = std::max(0, freeOdd - unmappedEven);
+  const int high = std::min(freeOdd, unmappedOdd);
+  if (low == high && ((oddOnOdd + low) & 1) != targetParity_) return false;
+  return true;
+}
