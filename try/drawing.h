@@ -1,0 +1,15 @@
+// The pictures of the workbench: the tree on g and the chessboards on tab and
+// tabid.
+#pragma once
+
+#include "canvas.h"
+#include "workbench_state.h"
+
+// Wipes the picture and draws the discs of the present vertices and the
+// edges 1..n-1 of the table whose first end is not 0.
+void DrawTreePicture(Canvas& canvas, const TWorkbenchState& state, const TVertexSet& present,
+                     const TEdgeTable& edges);
+
+// The n x n board of a labeling: hatched diagonal, row and column numbers,
+// two discs for every edge in use whose ends both have a number.
+void DrawChessboard(Canvas& canvas, int n, const TEdgeTable& edges, const TNumbers& numbers);

@@ -1,0 +1,282 @@
+#include "form1.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "drawing.h"
+#include "edge_list_reader.h"
+#include "guard.h"
+#include "layout.h"
+#include "message_box.h"
+#include "tree_confirm.h"
+
+namespace {
+constexpr int kClientWidth = 857;
+constexpr int kClientHeight = 516;
+
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void SetBackground(QWidget* widget, TColor color, QPalette::ColorRole role) {
+  QPalette palette = widget->palette();
+  palette.setColor(role, ToQColor(color));
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+QLabel* MakeLabel(QWidget* parent, int left, int top, bool bold) {
+  auto* label = new QLabel(parent);
+  QFont font("Arial");
+  font.setPointSize(8);
+  font.setBold(bold);
+  label->setFont(font);
+  label->move(left, top);
+  label->setAttribute(Qt::WA_TranslucentBackground);
+  return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, std::string_view text, int left, int top, int width,
+                        int height) {
+  auto* button = new QPushButton(Q(text), parent);
+  button->setGeometry(left, top, width, height);
+  button->setAutoDefault(false);
+  button->setFocusPolicy(Qt::NoFocus);
+  return button;
+}
+}  // namespace
+
+void SetLabel(QLabel* label, const std::string& text) {
+  label->setText(QString::fromStdString(text));
+  label->adjustSize();
+}
+
+void SetTabStop(QWidget* widget, bool on) {
+  widget->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+TForm1::TForm1(const TryTexts& texts, QWidget* parent) : QWidget(parent), texts_(texts) {
+  setWindowTitle(Q(texts_.caption));
+  QFont font("MS Sans Serif");
+  font.setPointSize(8);
+  setFont(font);
+  SetBackground(this, clSkyBlue, QPalette::Window);
+  setFixedSize(kClientWidth, kClientHeight);
+  CreateControls();
+  SetTabOrder();
+  // The memo has the focus first, so the window starts in the state its
+  // entry leaves, whether or not the platform reports that first focus.
+  Memo1Enter();
+  Memo1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::CreateControls() {
+  Label3 = new QLabel(Q(texts_.graphEdges), this);
+  QFont label3Font("Arial");
+  label3Font.setPixelSize(9);
+  label3Font.setBold(true);
+  Label3->setFont(label3Font);
+  Label3->setGeometry(8, 8, 73, 13);
+  Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+  Memo1 = new QPlainTextEdit(this);
+  Memo1->setGeometry(8, 24, 73, 425);
+  SetBackground(Memo1, clMoneyGreen, QPalette::Base);
+  SetTabStop(Memo1, true);
+  Memo1->installEventFilter(this);
+
+  Button1 = MakeButton(this, texts_.confirm, 8, 456, 75, 25);
+  SetTabStop(Button1, true);
+  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+
+  Button7 = MakeButton(this, texts_.removeLeaves, 8, 488, 75, 17);
+  if (texts_.removeLeavesFontHeight > 0) {
+    QFont buttonFont("Arial");
+    buttonFont.setPixelSize(texts_.removeLeavesFontHeight);
+    Button7->setFont(buttonFont);
+  }
+  Button7->hide();
+
+  g = new Picture(this, kPictureSize, kPictureSize);
+  g->move(kPictureLeft, kPictureTop);
+
+  Label5 = MakeLabel(this, 96, 21, true);
+  Label2 = MakeLabel(this, 96, 488, false);
+
+  Button8 = MakeButton(this, texts_.back, 456, 16, 57, 25);
+  Button9 = MakeButton(this, texts_.forward, 520, 16, 57, 25);
+  for (QPushButton* button : {Button8, Button9}) {
+    button->hide();
+    button->setEnabled(false);
+  }
+  Button2 = MakeButton(this, texts_.enter, 520, 472, 59, 25);
+  Button2->hide();
+
+  for (int k = 1; k <= kMaxVertices; ++k) {
+    auto* box = new QLineEdit(this);
+    box->setObjectName(QString("e%1").arg(k, 2, 10, QChar('0')));
+    box->setGeometry(0, 0, kBoxSize, kBoxSize);
+    box->setMaxLength(2);
+    box->setFrame(false);
+    box->setTextMargins(0, 0, 0, 0);
+    SetBackground(box, clYellow, QPalette::Base);
+    box->hide();
+    connect(box, &QLineEdit::returnPressed, this, [this] { EnterPressedInBox(); });
+    e[k] = box;
+  }
+
+  Button3 = MakeButton(this, texts_.findAndRecommend, 600, 8, 249, 25);
+  Button3->hide();
+  Label1 = MakeLabel(this, 600, 45, true);
+  Label6 = MakeLabel(this, 600, 61, true);
+  Label4 = MakeLabel(this, 600, 92, false);
+  Label7 = MakeLabel(this, 600, 108, true);
+  Label8 = MakeLabel(this, 600, 124, false);
+
+  Button5 = MakeButton(this, texts_.fillFromSolution, 600, 152, 249, 25);
+  connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+  Button4 = MakeButton(this, texts_.showSolution, 600, 184, 249, 25);
+  Button4->hide();
+  Button4->installEventFilter(this);
+
+  tab = new Picture(this, 250, 250);
+  tab->move(598, 217);
+  tabid = new Picture(this, 250, 250);
+  tabid->move(598, 217);
+  tabid->hide();
+
+  Button6 = MakeButton(this, texts_.clearNumbers, 600, 480, 249, 25);
+  Button6->hide();
+  connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
+}
+
+void TForm1::SetTabOrder() {
+  QWidget::setTabOrder(Memo1, Button1);
+  QWidget::setTabOrder(Button1, e[1]);
+  for (int k = 1; k < kMaxVertices; ++k) QWidget::setTabOrder(e[k], e[k + 1]);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Memo1 && event->type() == QEvent::FocusIn) {
+    // Coming back from another window is no entry into the memo.
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) Memo1Enter();
+  } else if (watched == Button4 && Button4->isEnabled()) {
+    if (event->type() == QEvent::MouseButtonPress) {
+      Button4MouseDown();
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+      Button4MouseUp();
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::SetButton2Default(bool on) {
+  button2Default_ = on;
+  Button2->setDefault(on);
+}
+
+void TForm1::EnterPressedInBox() {
+  if (button2Default_ && Button2->isVisible() && Button2->isEnabled()) Button2->click();
+}
+
+void TForm1::FocusMemo1() {
+  if (Memo1->hasFocus()) return;
+  Memo1->setFocus(Qt::OtherFocusReason);
+  // An inactive window reports no focus; the memo's entry still happens.
+  if (!Memo1->hasFocus()) Memo1Enter();
+}
+
+void TForm1::Button1Click() {
+  RunGuarded(this, [this] {
+    std::vector<std::string> lines;
+    for (const QString& line : Memo1->toPlainText().split('\n')) lines.push_back(line.toStdString());
+    const EdgeListResult result = ReadEdgeList(lines, texts_.reader);
+    if (!result.accepted) {
+      ShowMessage(this, result.message);
+      FocusMemo1();
+      return;
+    }
+    ConfirmSteps(result.graph);
+  });
+}
+
+void TForm1::ConfirmSteps(const TGraphDef& tree) {
+  ConfirmTree(State, tree);
+  const int n = State.n();
+  SetLabel(Label5, std::string(texts_.prompt));
+  SetLabel(Label2, VertexCountLine(texts_, n));
+  SetTabStop(Memo1, false);
+  SetTabStop(Button1, false);
+  e[1]->show();
+  e[1]->setFocus(Qt::OtherFocusReason);
+  tab->hide();
+  for (QPushButton* button : {Button2, Button6, Button8, Button9}) button->show();
+  Button8->setEnabled(false);
+  Button9->setEnabled(false);
+  Button2->setEnabled(true);
+  SetButton2Default(true);
+  Button3->setText(Q(texts_.findAndRecommend));
+  Button3->show();
+  Button3->setEnabled(true);
+  Button6->setEnabled(true);
+  const TVertexSet all = AllVertices(n);
+  DrawTreePicture(g->GetCanvas(), State, all, State.Tree.Edges);
+  for (int k = 1; k <= kMaxVertices; ++k) {
+    SetTabStop(e[k], true);
+    e[k]->setToolTip(QString::fromStdString(texts_.boxHint.With(k)));
+  }
+  PlaceVertexBoxes(all);
+}
+
+void TForm1::PlaceVertexBoxes(const TVertexSet& present) {
+  for (int k = 1; k <= kMaxVertices; ++k) {
+    if (present[k]) {
+      const TPoint place = BoxPlace(State, k);
+      e[k]->move(place.x, place.y);
+      e[k]->show();
+      e[k]->raise();
+    } else {
+      e[k]->hide();
+    }
+  }
+}
+
+void TForm1::Memo1Enter() {
+  Button1->setEnabled(true);
+  SetTabStop(Button1, true);
+  SetTabStop(Memo1, true);
+  Button2->setEnabled(false);
+  SetButton2Default(false);
+  for (QPushButton* button : {Button3, Button4, Button5, Button7, Button8, Button9}) button->hide();
+  for (QLabel* label : {Label1, Label4, Label5, Label6, Label7, Label8}) SetLabel(label, "");
+  for (int k = 1; k <= kMaxVertices; ++k) SetTabStop(e[k], false);
+}
+
+void TForm1::Button4MouseDown() {
+  tab->hide();
+  tabid->show();
+}
+
+void TForm1::Button4MouseUp() {
+  tab->show();
+  tabid->hide();
+}
+
+void TForm1::Button5Click() {
+  const int n = State.n();
+  const int row = State.BestSolution;
+  // No row to copy before a search has found one.
+  if (row < 1 || row > static_cast<int>(State.Solutions.size())) return;
+  for (int v = 1; v <= n; ++v) e[v]->setText(QString::number(State.Solutions[row - 1][v]));
+}
+
+void TForm1::Button6Click() {
+  tab->hide();
+  e[1]->setFocus(Qt::OtherFocusReason);
+  for (int k = 1; k <= kMaxVertices; ++k) e[k]->clear();
+}
