@@ -1,0 +1,18 @@
+// All graceful labelings found by the solver, then reported in the search
+// order: each one's position in the order is computed, the positions are
+// sorted, and the labelings are decoded from them one by one.
+#pragma once
+
+#include <cstdint>
+
+#include "graceful_search.h"
+
+struct AllLabelingsResult {
+  SearchResult search;
+  // More labelings than `limit`: nothing was reported, the caller must use
+  // another engine.
+  bool gaveUp = false;
+};
+
+AllLabelingsResult AllLabelings(const TGraphDef& graph, bool onlyOne, const LabelingReport& report,
+                                StepPump& pump, std::uint64_t limit);

@@ -1,0 +1,91 @@
+#include "dispatch.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "all_labelings.h"
+#include "first_labeling.h"
+#include "labeling_order.h"
+#include "literal_walk.h"
+
+namespace {
+
+// Measured costs on the development machine: the walk spends about this
+// much per labeling tried, the solver about this much per labeling found
+// (search, position, sort) on graphs with many labelings.
+constexpr double kWalkNsPerLabeling = 3.0;
+constexpr double kSolverNsPerLabeling = 400.0;
+// Positions kept in memory at most (8 bytes each).
+constexpr std::uint64_t kMaxStoredPositions = std::uint64_t{1} << 25;
+
+// How many labelings the solver may find before the walk is cheaper.
+std::uint64_t SolverLimit(int n) {
+  const double walk = static_cast<double>(LabelingCount(n)) * kWalkNsPerLabeling;
+  const double limit = walk / kSolverNsPerLabeling;
+  return std::min(kMaxStoredPositions, static_cast<std::uint64_t>(limit));
+}
+
+// A lower bound on the number of graceful labelings if there are any:
+// vertices with the same neighbours can trade labels freely.
+double TwinBound(const TGraphDef& graph) {
+  const int n = graph.VertexCount;
+  std::uint32_t neighbours[kMaxVertices + 1] = {};
+  for (int e = 1; e <= graph.EdgeCount(); ++e) {
+    neighbours[graph.Edges[e].A] |= 1u << graph.Edges[e].B;
+    neighbours[graph.Edges[e].B] |= 1u << graph.Edges[e].A;
+  }
+  double bound = 1;
+  bool counted[kMaxVertices + 1] = {};
+  for (int v = 1; v <= n; ++v) {
+    if (counted[v]) continue;
+    int size = 0;
+    for (int w = v; w <= n; ++w) {
+      if (!counted[w] && neighbours[w] == neighbours[v]) {
+        counted[w] = true;
+        bound *= ++size;
+      }
+    }
+  }
+  return bound;
+}
+
+SearchResult AllModeAutomatic(const TGraphDef& graph, const LabelingReport& report,
+                              StepPump& pump) {
+  const std::uint64_t limit = SolverLimit(graph.VertexCount);
+  if (TwinBound(graph) > static_cast<double>(limit)) {
+    return LiteralWalk(graph, false, report, pump);
+  }
+  const AllLabelingsResult all = AllLabelings(graph, false, report, pump, limit);
+  if (all.gaveUp) return LiteralWalk(graph, false, report, pump);
+  return all.search;
+}
+
+}  // namespace
+
+SearchResult SearchWithEngines(const TGraphDef& graph, bool onlyOne, const LabelingReport& report,
+                               StepPump& pump, GracefulEngine engine) {
+  const int n = graph.VertexCount;
+  if (engine == GracefulEngine::Automatic) {
+    const int literalUpTo = onlyOne ? kLiteralFirstUpTo : kLiteralAllUpTo;
+    if (n <= literalUpTo) {
+      engine = GracefulEngine::LiteralWalk;
+    } else if (onlyOne) {
+      engine = GracefulEngine::FirstLabeling;
+    } else {
+      return AllModeAutomatic(graph, report, pump);
+    }
+  }
+  switch (engine) {
+    case GracefulEngine::LiteralWalk:
+      return LiteralWalk(graph, onlyOne, report, pump);
+    case GracefulEngine::FirstLabeling:
+      if (onlyOne) return FirstLabeling(graph, report, pump);
+      break;
+    case GracefulEngine::AllLabelings:
+    case GracefulEngine::Automatic:
+      break;
+  }
+  return AllLabelings(graph, onlyOne, report, pump, std::numeric_limits<std::uint64_t>::max())
+      .search;
+}

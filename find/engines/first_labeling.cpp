@@ -1,0 +1,64 @@
+#include "first_labeling.h"
+
+#include <vector>
+
+#include "labeling_order.h"
+#include "solver.h"
+
+namespace {
+
+// The constraints of one question: vertices of `chain` keep their label
+// order; vertex j gets a label below that of chain[below]; twins that no
+// order constraint touches keep their labels increasing.
+void SetConstraints(GracefulSolver& solver, const std::vector<int>& chain, int j, int below,
+                    const std::vector<std::pair<int, int>>& twins) {
+  solver.ClearLess();
+  for (size_t i = 0; i + 1 < chain.size(); ++i) solver.AddLess(chain[i], chain[i + 1]);
+  if (j > 0) solver.AddLess(j, chain[below]);
+  for (const auto& [a, b] : twins) {
+    if (a < j && b < j) solver.AddLess(a, b);
+  }
+}
+
+}  // namespace
+
+SearchResult FirstLabeling(const TGraphDef& graph, const LabelingReport& report, StepPump& pump) {
+  SearchResult result;
+  const int n = graph.VertexCount;
+  GracefulSolver solver(graph, pump);
+  const auto twins = solver.TwinPairs();
+  std::vector<int> chain{n};  // vertices j+1..n by increasing label
+
+  TLabeling witness;
+  SetConstraints(solver, chain, 0, 0, twins);
+  for (const auto& [a, b] : twins) solver.AddLess(a, b);
+  auto outcome = solver.FindOne(witness);
+  if (outcome == GracefulSolver::Outcome::Stopped) {
+    result.stopped = true;
+    return result;
+  }
+  if (outcome != GracefulSolver::Outcome::Found) return result;
+
+  for (int j = n - 1; j >= 1; --j) {
+    for (;;) {
+      const int digit = DigitOf(witness, n, j);
+      if (digit == 1) break;
+      // A smaller digit: a label below that of the (digit-1)-th smallest later vertex.
+      SetConstraints(solver, chain, j, digit - 2, twins);
+      TLabeling better;
+      outcome = solver.FindOne(better);
+      if (outcome == GracefulSolver::Outcome::Stopped) {
+        result.stopped = true;
+        return result;
+      }
+      if (outcome != GracefulSolver::Outcome::Found) break;
+      witness = better;
+    }
+    const int rank = DigitOf(witness, n, j) - 1;
+    chain.insert(chain.begin() + rank, j);
+  }
+  result.count = 1;
+  result.endedAtFirst = true;
+  report(1, witness);
+  return result;
+}

@@ -1,0 +1,10 @@
+// The walk through all n! labelings in the counter order, one pump call per
+// labeling tried, made cheap: the labels of vertices 2..n keep a fixed
+// relative order while Digits[1] runs, so the n labelings of one such block
+// are tested together, one bit per value of vertex 1.
+#pragma once
+
+#include "graceful_search.h"
+
+SearchResult LiteralWalk(const TGraphDef& graph, bool onlyOne, const LabelingReport& report,
+                         StepPump& pump);
