@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dispatch.h"
+#include "labeling_order.h"
+#include "reference_walk.h"
+#include "test_graphs.h"
+
+namespace {
+
+using Labels = std::vector<int>;
+
+Labels LabelsOf(const TLabeling& labeling, int n) {
+  return Labels(labeling.Labels.begin() + 1, labeling.Labels.begin() + 1 + n);
+}
+
+struct EngineRun {
+  std::vector<Labels> found;
+  std::vector<int> numbers;
+  SearchResult result;
+  std::int64_t pumpCalls = 0;
+};
+
+EngineRun RunEngine(const TGraphDef& graph, bool onlyOne, GracefulEngine engine) {
+  EngineRun run;
+  StepPump pump;
+  run.result = SearchWithEngines(
+      graph, onlyOne,
+      [&](std::int32_t k, const TLabeling& labeling) {
+        run.numbers.push_back(k);
+        run.found.push_back(LabelsOf(labeling, graph.VertexCount));
+      },
+      pump, engine);
+  run.pumpCalls = pump.Calls();
+  return run;
+}
+
+std::vector<Labels> ReferenceLabels(const ReferenceRun& reference, int n) {
+  std::vector<Labels> all;
+  for (const TLabeling& labeling : reference.found) all.push_back(LabelsOf(labeling, n));
+  return all;
+}
+
+const char* EngineName(GracefulEngine engine) {
+  switch (engine) {
+    case GracefulEngine::Automatic: return "automatic";
+    case GracefulEngine::LiteralWalk: return "literal walk";
+    case GracefulEngine::FirstLabeling: return "first labeling";
+    case GracefulEngine::AllLabelings: return "all labelings";
+  }
+  return "?";
+}
+
+// Every engine against the reference walk on one graph in one mode. The
+// literal walk (also the automatic choice at these sizes) must pump exactly
+// as the reference does.
+void CrossCheck(const std::string& name, const TGraphDef& graph, bool onlyOne) {
+  SCOPED_TRACE(name + (onlyOne ? ", only one" : ", all"));
+  const ReferenceRun reference = ReferenceWalk(graph, onlyOne);
+  const std::vector<Labels> expected = ReferenceLabels(reference, graph.VertexCount);
+  for (GracefulEngine engine : {GracefulEngine::Automatic, GracefulEngine::LiteralWalk,
+                                GracefulEngine::FirstLabeling, GracefulEngine::AllLabelings}) {
+    SCOPED_TRACE(EngineName(engine));
+    const EngineRun run = RunEngine(graph, onlyOne, engine);
+    EXPECT_EQ(run.found, expected);
+    std::vector<int> numbers;
+    for (size_t k = 1; k <= expected.size(); ++k) numbers.push_back(static_cast<int>(k));
+    EXPECT_EQ(run.numbers, numbers);
+    EXPECT_EQ(run.result.count, static_cast<int>(expected.size()));
+    EXPECT_EQ(run.result.endedAtFirst, reference.endedAtFirst);
+    EXPECT_FALSE(run.result.stopped);
+    if (engine == GracefulEngine::LiteralWalk || engine == GracefulEngine::Automatic) {
+      EXPECT_EQ(run.pumpCalls, reference.pumpCalls);
+    }
+  }
+}
+
+// The reference itself against the examples worked out by hand.
+TEST(ReferenceWalk, GivesTheKnownLabelingsInOrder) {
+  struct Case {
+    const char* name;
+    TGraphDef graph;
+    bool onlyOne;
+    std::vector<Labels> found;  // all of them, or the first few when count says more
+    int count;
+    std::int64_t pumpCalls;
+  };
+  const std::vector<Case> cases = {
+      {"one edge", Path(2), false, {{1, 2}, {2, 1}}, 2, 2},
+      {"path 3", Path(3), false, {{2, 1, 3}, {3, 1, 2}, {1, 3, 2}, {2, 3, 1}}, 4, 6},
+      {"path 3 only one", Path(3), true, {{2, 1, 3}}, 1, 1},
+      {"path 4", Path(4), false, {{2, 3, 1, 4}, {1, 4, 2, 3}, {4, 1, 3, 2}, {3, 2, 4, 1}}, 4, 24},
+      {"star 4", Star(4, 1), false, {{1, 2, 3, 4}, {4, 1, 2, 3}}, 12, 24},
+      {"triangle and edge", GraphOf(5, {{1, 2}, {2, 3}, {3, 1}, {4, 5}}), false, {}, 0, 120},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ReferenceRun run = ReferenceWalk(c.graph, c.onlyOne);
+    const std::vector<Labels> found = ReferenceLabels(run, c.graph.VertexCount);
+    ASSERT_EQ(static_cast<int>(found.size()), c.count);
+    EXPECT_EQ(std::vector<Labels>(found.begin(), found.begin() + c.found.size()), c.found);
+    EXPECT_EQ(run.pumpCalls, c.pumpCalls);
+  }
+}
+
+TEST(LabelingOrder, PositionAndLabelingDetermineEachOther) {
+  for (int n : {1 + 1, 5, 9}) {
+    const std::uint64_t count = LabelingCount(n);
+    for (std::uint64_t position = 0; position < count; position += 1 + count / 500) {
+      EXPECT_EQ(OrderPosition(LabelingAt(position, n), n), position);
+    }
+  }
+  // The first and last labelings of the order.
+  EXPECT_EQ(LabelsOf(LabelingAt(0, 4), 4), (Labels{1, 2, 3, 4}));
+  EXPECT_EQ(LabelsOf(LabelingAt(23, 4), 4), (Labels{4, 3, 2, 1}));
+  // Try 4 of the n = 3 order: Digits 1, 2, 1.
+  EXPECT_EQ(LabelsOf(LabelingAt(3, 3), 3), (Labels{1, 3, 2}));
+}
+
+TEST(Engines, MatchTheReferenceOnFamilies) {
+  for (const NamedGraph& family : Families(9)) {
+    CrossCheck(family.name, family.graph, false);
+    CrossCheck(family.name, family.graph, true);
+  }
+}
+
+TEST(Engines, MatchTheReferenceOnRandomTreesInAllMode) {
+  for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+    const int n = 2 + static_cast<int>(seed % 8);  // 2..9
+    CrossCheck("random tree " + std::to_string(n) + " seed " + std::to_string(seed),
+               RandomTree(n, seed), false);
+  }
+  CrossCheck("random tree 10", RandomTree(10, 1001), false);
+}
+
+TEST(Engines, MatchTheReferenceOnRandomTreesInOnlyOneMode) {
+  for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+    const int n = 2 + static_cast<int>(seed % 10);  // 2..11
+    CrossCheck("random tree " + std::to_string(n) + " seed " + std::to_string(seed),
+               RandomTree(n, 5000 + seed), true);
+  }
+}
+
+// A pump that asks to stop the first time it processes events.
+class StoppingPump : public StepPump {
+ public:
+  StoppingPump() : StepPump(std::chrono::milliseconds(1)) {}
+
+ protected:
+  void ProcessEvents() override { RequestStop(); }
+};
+
+TEST(Engines, StopPromptlyWhenThePumpSaysSo) {
+  // Searches that would run for minutes or longer.
+  struct Case {
+    const char* name;
+    TGraphDef graph;
+    bool onlyOne;
+    GracefulEngine engine;
+  };
+  const std::vector<Case> cases = {
+      {"walk, star 14", Star(14, 1), false, GracefulEngine::LiteralWalk},
+      {"solver, star 14", Star(14, 1), false, GracefulEngine::AllLabelings},
+      {"automatic, star 15", Star(15, 1), false, GracefulEngine::Automatic},
+      {"automatic, path 16", Path(16), false, GracefulEngine::Automatic},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StoppingPump pump;
+    int reports = 0;
+    const SearchResult result = SearchWithEngines(
+        c.graph, c.onlyOne, [&](std::int32_t, const TLabeling&) { ++reports; }, pump, c.engine);
+    EXPECT_TRUE(result.stopped);
+    EXPECT_EQ(result.count, reports);
+    EXPECT_FALSE(result.endedAtFirst);
+  }
+  // A stop asked for before the first labeling is found reports nothing.
+  StepPump pump;
+  pump.RequestStop();
+  int reports = 0;
+  const SearchResult result = SearchWithEngines(
+      Path(20), true, [&](std::int32_t, const TLabeling&) { ++reports; }, pump,
+      GracefulEngine::FirstLabeling);
+  EXPECT_TRUE(result.stopped);
+  EXPECT_EQ(reports, 0);
+}
+
+}  // namespace

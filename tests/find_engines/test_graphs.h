@@ -1,0 +1,30 @@
+// Graphs for the cross-checks: seeded random trees and small families.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "graph.h"
+
+TGraphDef GraphOf(int n, const std::vector<std::pair<int, int>>& edges);
+
+// A random tree of n vertices with shuffled vertex numbers, edge order and
+// edge orientation; the same seed gives the same tree.
+TGraphDef RandomTree(int n, std::uint32_t seed);
+
+struct NamedGraph {
+  std::string name;
+  TGraphDef graph;
+};
+
+TGraphDef Path(int n);                       // numbered along itself
+TGraphDef Star(int n, int centre);
+TGraphDef Spider(int legs, int legLength);   // numbered leg by leg
+TGraphDef Caterpillar(int spine, int leavesPerSpineVertex);
+TGraphDef DoubleStar(int leftLeaves, int rightLeaves);
+
+// Paths, stars, caterpillars, spiders, double stars and non-trees with at
+// most maxN vertices.
+std::vector<NamedGraph> Families(int maxN);
