@@ -1,0 +1,249 @@
+#include "form1.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "application.h"
+#include "message_box.h"
+#include "texts.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+// The next widget that TAB reaches from `from`.
+QWidget* NextTabStop(QWidget* from) {
+  QWidget* w = from->nextInFocusChain();
+  while (w != from && !(w->focusPolicy() & Qt::TabFocus)) w = w->nextInFocusChain();
+  return w;
+}
+
+struct Box {
+  BoxKind kind;
+  std::string text;
+};
+
+// A window in a fresh working folder, with message boxes answered at once.
+class FinderWindow : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "find_window_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+  }
+
+  void SetUp() override {
+    home_ = fs::current_path();
+    dir_ = fs::temp_directory_path() /
+           ("find_window_test_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+    fs::current_path(dir_);
+    SetMessageBoxSeam([this](BoxKind kind, const std::string& text) { boxes_.push_back({kind, text}); });
+  }
+
+  void TearDown() override {
+    SetMessageBoxSeam({});
+    fs::current_path(home_);
+    fs::remove_all(dir_);
+  }
+
+  // Shows the window as the program does and types the edge list.
+  std::unique_ptr<TForm1> Open(const FindTexts& texts, const char* edges) {
+    auto form = std::make_unique<TForm1>(texts);
+    ShowFixedCentred(*form, TForm1::kClientWidth, TForm1::kClientHeight);
+    form->Memo1->setPlainText(edges);
+    return form;
+  }
+
+  static QStringList Memo2Lines(const TForm1& form) {
+    const QString text = form.Memo2->toPlainText();
+    return text.isEmpty() ? QStringList() : text.split('\n');
+  }
+
+  static void ExpectIdle(const TForm1& form) {
+    EXPECT_TRUE(form.Memo1->isEnabled());
+    EXPECT_TRUE(form.CheckBox1->isEnabled());
+    EXPECT_TRUE(form.Button1->isEnabled());
+  }
+
+  fs::path home_;
+  fs::path dir_;
+  std::vector<Box> boxes_;
+};
+
+TEST_F(FinderWindow, RejectedListChangesNothingAndFocusesMemo1) {
+  auto form = Open(EnglishTexts().find, "1 2\n2 2");
+  form->Memo2->setPlainText("earlier line");
+  form->Label1->setText("earlier summary");
+  { std::ofstream("tables.txt", std::ios::binary) << "earlier report"; }
+  form->Button1->setFocus();
+
+  form->Button1->click();
+
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].kind, BoxKind::Message);
+  EXPECT_EQ(boxes_[0].text, "Error in line 2 (incorrectly defined edge).");
+  EXPECT_EQ(form->Memo1->toPlainText(), "1 2\n2 2");
+  EXPECT_EQ(form->Memo2->toPlainText(), "earlier line");
+  EXPECT_EQ(form->Label1->text(), "earlier summary");
+  EXPECT_EQ(ReadBytes("tables.txt"), "earlier report");
+  EXPECT_EQ(form->focusWidget(), form->Memo1);
+  ExpectIdle(*form);
+}
+
+TEST_F(FinderWindow, ConversionFailureGivesTheStandardReport) {
+  auto form = Open(SlovakTexts().find, "1 2\n2 3.");
+  form->Button1->click();
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].kind, BoxKind::Error);
+  EXPECT_EQ(boxes_[0].text, "'3.' is not a valid integer value.");
+  EXPECT_FALSE(fs::exists("tables.txt"));
+}
+
+struct RunCase {
+  const char* name;
+  bool slovak;
+  const char* edges;
+  bool onlyOne;
+  QStringList memo2;
+  const char* label1;
+  const char* lastFileLine;
+};
+
+void PrintTo(const RunCase& r, std::ostream* os) { *os << r.name; }
+
+class FinderRun : public FinderWindow, public ::testing::WithParamInterface<RunCase> {};
+
+TEST_P(FinderRun, FillsMemo2Label1AndTablesAndReturnsToIdle) {
+  const RunCase& r = GetParam();
+  auto form = Open(r.slovak ? SlovakTexts().find : EnglishTexts().find, r.edges);
+  form->CheckBox1->setChecked(r.onlyOne);
+  form->Memo2->setPlainText("a line of an earlier search");
+  { std::ofstream("tables.txt", std::ios::binary) << std::string(100000, '#'); }
+
+  form->Button1->click();
+
+  EXPECT_TRUE(boxes_.empty()) << boxes_[0].text;
+  EXPECT_EQ(Memo2Lines(*form), r.memo2);
+  EXPECT_EQ(form->Label1->text(), QString::fromUtf8(r.label1));
+  EXPECT_EQ(form->Label1->pos(), QPoint(184, 408));
+  const std::string file = ReadBytes("tables.txt");
+  EXPECT_TRUE(file.ends_with(std::string("\r\n") + r.lastFileLine + "\r\n")) << file;
+  EXPECT_EQ(file.find('#'), std::string::npos) << "the earlier file was not replaced";
+  ExpectIdle(*form);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, FinderRun,
+    ::testing::Values(
+        RunCase{"path_of_3_all", false, "1 2\n2 3", false,
+            {"1: (2)(1)(3)", "2: (3)(1)(2)", "3: (1)(3)(2)", "4: (2)(3)(1)"},
+            "There are 4 graceful labelings.", "There are 4 graceful labelings."},
+        RunCase{"path_of_3_only_one", true, "1 2\n2 3", true, {"1: (2)(1)(3)"},
+            "Existuje graciózne ohodnotenie.", "Existuje graci\xF3zne ohodnotenie."},
+        RunCase{"non_tree_only_one", false, "1 2\n2 3\n3 1\n4 5", true, {},
+            "There are 0 graceful labelings.", "There are 0 graceful labelings."}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(FinderWindow, TablesFileThatCannotBeCreatedIsReportedAndNothingChanges) {
+  auto form = Open(EnglishTexts().find, "1 2\n2 3");
+  form->Memo2->setPlainText("earlier line");
+  form->Label1->setText("earlier summary");
+  fs::create_directory("tables.txt");
+
+  form->Button1->click();
+
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].kind, BoxKind::Error);
+  EXPECT_NE(boxes_[0].text.find("tables.txt"), std::string::npos) << boxes_[0].text;
+  EXPECT_NE(boxes_[0].text.find("Is a directory"), std::string::npos) << boxes_[0].text;
+  EXPECT_EQ(form->Memo2->toPlainText(), "earlier line");
+  EXPECT_EQ(form->Label1->text(), "earlier summary");
+  ExpectIdle(*form);
+}
+
+// A star of 8 has 10,080 graceful labelings, far more than the file's buffer
+// holds, so the full device fails the write in the middle of the search.
+TEST_F(FinderWindow, WriteFailureStopsTheSearchAndReturnsToIdle) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  fs::create_symlink("/dev/full", "tables.txt");
+  auto form = Open(EnglishTexts().find, "1 2\n1 3\n1 4\n1 5\n1 6\n1 7\n1 8");
+
+  form->Button1->click();
+
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].kind, BoxKind::Error);
+  EXPECT_NE(boxes_[0].text.find("tables.txt"), std::string::npos) << boxes_[0].text;
+  EXPECT_NE(boxes_[0].text.find("No space left on device"), std::string::npos) << boxes_[0].text;
+  const auto lines = Memo2Lines(*form).size();
+  EXPECT_GT(lines, 0);
+  EXPECT_LT(lines, 10080) << "the search went on after the failure";
+  EXPECT_EQ(form->Label1->text(), "");
+  ExpectIdle(*form);
+}
+
+// Closing the window during a long search (a path of 10: 3,628,800
+// labelings) stops it at the next pump; the file keeps what was written.
+TEST_F(FinderWindow, ClosingDuringTheSearchStopsItAndClosesTheWindow) {
+  auto form = Open(EnglishTexts().find, "1 2\n2 3\n3 4\n4 5\n5 6\n6 7\n7 8\n8 9\n9 10");
+  bool disabledWhenClosed = false;
+  QTimer::singleShot(0, form.get(), [&] {
+    disabledWhenClosed = !form->Button1->isEnabled();
+    form->close();
+  });
+
+  form->Button1->click();
+
+  EXPECT_TRUE(disabledWhenClosed) << "the close came after the search";
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_TRUE(boxes_.empty());
+  const std::string file = ReadBytes("tables.txt");
+  EXPECT_TRUE(file.starts_with("GRACEFUL LABBELINGS OF GIVEN GRAPH\r\n\r\n"));
+  EXPECT_TRUE(file.ends_with("\r\n\r\n")) << "no summary after a stopped search";
+  EXPECT_EQ(file.find("There are"), std::string::npos);
+}
+
+TEST_F(FinderWindow, DesignStateOfBothEditions) {
+  for (const FindTexts* texts : {&EnglishTexts().find, &SlovakTexts().find}) {
+    auto form = Open(*texts, "");
+    EXPECT_EQ(form->windowTitle(), QString::fromUtf8(texts->windowTitle));
+    EXPECT_EQ(form->Button1->text(), QString::fromUtf8(texts->button1));
+    EXPECT_EQ(form->CheckBox1->text(), QString::fromUtf8(texts->checkBox1));
+    EXPECT_FALSE(form->CheckBox1->isChecked());
+    EXPECT_EQ(form->size(), QSize(392, 468));
+    EXPECT_EQ(form->Memo1->geometry(), QRect(8, 8, 81, 393));
+    EXPECT_EQ(form->CheckBox1->geometry(), QRect(8, 408, 161, 17));
+    EXPECT_EQ(form->Button1->geometry(), QRect(8, 432, 169, 25));
+    EXPECT_EQ(form->Memo2->geometry(), QRect(96, 8, 289, 393));
+    EXPECT_TRUE(form->Memo2->isReadOnly());
+    EXPECT_EQ(form->Memo2->palette().color(QPalette::Base), QColor(166, 202, 240));
+    EXPECT_EQ(form->palette().color(QPalette::Window), QColor(192, 220, 192));
+    EXPECT_EQ(form->Label1->text(), "");
+    EXPECT_EQ(form->focusWidget(), form->Memo1);
+    // Tab order: Memo1, CheckBox1, Button1; Memo2 is no tab stop.
+    EXPECT_EQ(NextTabStop(form->Memo1), form->CheckBox1);
+    EXPECT_EQ(NextTabStop(form->CheckBox1), form->Button1);
+    EXPECT_EQ(NextTabStop(form->Button1), form->Memo1);
+  }
+}
+
+}  // namespace
