@@ -27,7 +27,7 @@ class TTablesFile {
 
  private:
   int n_;
-  const CountTexts& texts_;
+  CountTexts texts_;
   std::string name_;
   TextFileWriter file_;
 };

@@ -1,0 +1,208 @@
+#include "count_window.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "count_texts.h"
+#include "expected_tables.h"
+#include "message_box.h"
+#include "temp_dir.h"
+
+namespace {
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "count_window_test";
+  static char* argv[] = {name, nullptr};
+  static QApplication app(argc, argv);
+  return app;
+}
+
+std::string Text(const QLabel* label) { return label->text().toStdString(); }
+
+// The window on the offscreen platform, its boxes answered through the seam.
+class CountWindowTest : public InTempDir {
+ protected:
+  void SetUp() override {
+    InTempDir::SetUp();
+    App();
+    SetMessageBoxSeam([this](BoxKind kind, const std::string& text) { boxes_.emplace_back(kind, text); });
+    Open(EnglishCountTexts());
+  }
+  void TearDown() override {
+    form_.reset();
+    SetMessageBoxSeam({});
+    InTempDir::TearDown();
+  }
+  void Open(const CountTexts& texts) {
+    form_ = std::make_unique<TForm1>(texts);
+    form_->show();
+    form_->activateWindow();
+    QApplication::processEvents();
+  }
+  // Types n as the user does and presses Enter.
+  void Type(const QString& text) {
+    form_->Edit1->clear();
+    QTest::keyClicks(form_->Edit1, text);
+    QTest::keyClick(form_->Edit1, Qt::Key_Return);
+  }
+  bool InputEnabled() const { return form_->Edit1->isEnabled() && form_->Button1->isEnabled(); }
+
+  std::unique_ptr<TForm1> form_;
+  std::vector<std::pair<BoxKind, std::string>> boxes_;
+};
+
+TEST_F(CountWindowTest, WrongNumbersAreReportedAndChangeNothing) {
+  struct Case {
+    QString typed;
+    BoxKind kind;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"1", BoxKind::Message, "Tree must have at least 2 vertices."},
+      {"0", BoxKind::Message, "Tree must have at least 2 vertices."},
+      {"-5", BoxKind::Message, "Tree must have at least 2 vertices."},
+      {"21", BoxKind::Message, "Too many vertices: 21 (must be at most 20)."},
+      {"99", BoxKind::Message, "Too many vertices: 99 (must be at most 20)."},
+      {"7z", BoxKind::Error, "'7z' is not a valid integer value."},
+      {"", BoxKind::Error, "'' is not a valid integer value."},
+  };
+  for (const Case& c : cases) {
+    boxes_.clear();
+    Type(c.typed);
+    ASSERT_EQ(boxes_.size(), 1u) << c.typed.toStdString();
+    EXPECT_EQ(boxes_[0].first, c.kind);
+    EXPECT_EQ(boxes_[0].second, c.message);
+    EXPECT_EQ(form_->Edit1->text(), c.typed);
+    EXPECT_TRUE(InputEnabled());
+    EXPECT_TRUE(form_->Edit1->hasFocus());
+    EXPECT_TRUE(form_->Label1->isHidden());
+    EXPECT_TRUE(form_->Label4->isHidden());
+  }
+  EXPECT_TRUE(fs::is_empty(dir_));
+}
+
+TEST_F(CountWindowTest, EditTakesTwoCharactersAndEachEditionPlacesItsControls) {
+  QTest::keyClicks(form_->Edit1, "123");
+  EXPECT_EQ(form_->Edit1->text(), "12");
+  EXPECT_EQ(form_->windowTitle(), "COUNT Trees");
+  EXPECT_EQ(form_->Edit1->x(), 152);
+  EXPECT_EQ(form_->Label4->x(), 192);
+  Open(SlovakCountTexts());
+  EXPECT_EQ(form_->windowTitle(), QString::fromUtf8("Zisťovanie počtu stromov"));
+  EXPECT_EQ(form_->Edit1->x(), 144);
+  EXPECT_EQ(form_->Label4->x(), 208);
+}
+
+TEST_F(CountWindowTest, ACountShowsItsResultAndWritesTheFile) {
+  struct Case {
+    bool slovak;
+    QString typed;
+    std::string label1;
+    std::string label3;
+    std::string_view file;  // whole file when known
+  };
+  const Case cases[] = {
+      {false, "3", "Number of nonisomorphic trees with 3 vertices is 1.",
+       "(tables for all trees were saved in file: \"tables(3).txt\")", kEnglishTables3},
+      {false, "8", "Number of nonisomorphic trees with 8 vertices is 23.",
+       "(tables for all trees were saved in file: \"tables(8).txt\")", {}},
+      {true, "3", "Počet neizomorfných stromov s 3 vrcholmi je 1.",
+       "(tabuľky všetkých stromov boli uložené do súboru: \"tables(3).txt\")", kSlovakTables3},
+  };
+  for (const Case& c : cases) {
+    Open(c.slovak ? SlovakCountTexts() : EnglishCountTexts());
+    Type(c.typed);
+    EXPECT_TRUE(boxes_.empty());
+    EXPECT_EQ(Text(form_->Label1), c.label1);
+    EXPECT_EQ(Text(form_->Label3), c.label3);
+    EXPECT_TRUE(form_->Label1->isVisible());
+    EXPECT_TRUE(form_->Label3->isVisible());
+    EXPECT_TRUE(form_->Label4->isHidden());
+    EXPECT_TRUE(form_->Edit1->text().isEmpty());
+    EXPECT_TRUE(InputEnabled());
+    EXPECT_TRUE(form_->Edit1->hasFocus());
+    const std::string file = ReadBytes("tables(" + c.typed.toStdString() + ").txt");
+    if (!c.file.empty()) {
+      EXPECT_EQ(file, c.file);
+    } else {
+      EXPECT_TRUE(file.ends_with("\r\n\r\n\r\n\r\nNumber of nonisomorphic trees with 8 vertices is 23.\r\n"));
+      EXPECT_NE(file.find("TREE NO. 23:\r\n"), std::string::npos);
+    }
+  }
+}
+
+TEST_F(CountWindowTest, ASecondCountReplacesTheFile) {
+  { std::ofstream("tables(3).txt") << std::string(1000, 'x'); }
+  Type("3");
+  Type("3");
+  EXPECT_TRUE(boxes_.empty());
+  EXPECT_EQ(ReadBytes("tables(3).txt"), kEnglishTables3);
+  EXPECT_EQ(Text(form_->Label1), "Number of nonisomorphic trees with 3 vertices is 1.");
+}
+
+// A file that cannot be made or written ends the count with a report naming
+// it and the reason, and the window takes the next count.
+TEST_F(CountWindowTest, AFileFaultIsReportedAndTheWindowStaysUsable) {
+  struct Case {
+    QString typed;
+    std::string reason;
+    void (*prepare)(const fs::path& file);
+  };
+  const Case cases[] = {
+      {"5", "Is a directory", [](const fs::path& file) { fs::create_directory(file); }},
+      {"7", "No space left on device",
+       [](const fs::path& file) { fs::create_symlink("/dev/full", file); }},
+  };
+  for (const Case& c : cases) {
+    const std::string name = "tables(" + c.typed.toStdString() + ").txt";
+    c.prepare(name);
+    boxes_.clear();
+    Type(c.typed);
+    ASSERT_EQ(boxes_.size(), 1u) << name;
+    EXPECT_EQ(boxes_[0].first, BoxKind::Error);
+    EXPECT_NE(boxes_[0].second.find("\"" + name + "\""), std::string::npos) << boxes_[0].second;
+    EXPECT_NE(boxes_[0].second.find(c.reason), std::string::npos) << boxes_[0].second;
+    EXPECT_TRUE(InputEnabled());
+    EXPECT_TRUE(form_->Edit1->hasFocus());
+    EXPECT_TRUE(form_->Label3->isHidden());
+
+    fs::remove(name);
+    boxes_.clear();
+    Type(c.typed);
+    EXPECT_TRUE(boxes_.empty());
+    EXPECT_TRUE(ReadBytes(name).ends_with(" vertices is " + std::string(c.typed == "5" ? "3" : "11") + ".\r\n"));
+  }
+}
+
+// Closing the window during a count that would run for days stops it at once;
+// the window closes once the count has returned, the file keeps what was written.
+TEST_F(CountWindowTest, ClosingDuringACountStopsItAndClosesTheWindow) {
+  std::string label1During;
+  bool label4Shown = false;
+  QTimer::singleShot(200, form_.get(), [&] {
+    label1During = Text(form_->Label1);
+    label4Shown = form_->Label4->isVisible();
+    EXPECT_FALSE(InputEnabled());
+    form_->close();
+  });
+  Type("15");
+  EXPECT_EQ(label1During, "Number of nonisomorphic trees: ");
+  EXPECT_TRUE(label4Shown);
+  EXPECT_FALSE(form_->isVisible());
+  EXPECT_TRUE(boxes_.empty());
+  const std::string file = ReadBytes("tables(15).txt");
+  EXPECT_TRUE(file.starts_with("TABLES OF ALL NONISOMORPHIC TREES WITH 15 VERTICES\r\n\r\n\r\nTREE NO. 1:\r\n"));
+  EXPECT_EQ(file.find("Number of nonisomorphic trees with"), std::string::npos);
+}
+
+}  // namespace

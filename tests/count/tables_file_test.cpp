@@ -1,0 +1,86 @@
+#include "tables_file.h"
+
+#include <gtest/gtest.h>
+
+#include "candidate.h"
+#include "count_texts.h"
+#include "expected_tables.h"
+#include "temp_dir.h"
+
+namespace {
+
+// Writes every tree of a count into its tables file, as the window does.
+struct FileSink : TTreeSink {
+  TTablesFile& file;
+  explicit FileSink(TTablesFile& f) : file(f) {}
+  void BeginCandidate() override {}
+  void NewTree(std::int32_t k, const TAdjTable& table, const TEdgeList& edges) override {
+    file.WriteTree(k, table, edges);
+  }
+  void ShowProgress(std::int32_t, std::int32_t) override {}
+  bool Idle() override { return true; }
+};
+
+std::string WriteCount(int n, const CountTexts& texts) {
+  TTablesFile file(n, texts);
+  FileSink sink(file);
+  file.Finish(EnumerateTrees(n, sink));
+  return ReadBytes(file.Name());
+}
+
+using TablesFileTest = InTempDir;
+
+TEST_F(TablesFileTest, ThreeVerticesByteForByteInBothEditions) {
+  EXPECT_EQ(WriteCount(3, EnglishCountTexts()), kEnglishTables3);
+  EXPECT_EQ(kEnglishTables3.size(), 209u);
+  EXPECT_EQ(WriteCount(3, SlovakCountTexts()), kSlovakTables3);
+  EXPECT_TRUE(fs::exists("tables(3).txt"));
+}
+
+TEST_F(TablesFileTest, FourVerticesEndWithThePathAndTheCount) {
+  const std::string text = WriteCount(4, EnglishCountTexts());
+  const std::string tail =
+      "TREE NO. 2:\r\n"
+      "1|=| |*|*|\r\n"
+      "2| |=|*| |\r\n"
+      "3|*|*|=| |\r\n"
+      "4|*| | |=|\r\n"
+      "  1 2 3 4 \r\n"
+      "\r\n"
+      "Tree no. 2 written by edges:\r\n"
+      "1 3\r\n"
+      "1 4\r\n"
+      "2 3\r\n"
+      "\r\n"
+      "\r\n"
+      "\r\n"
+      "Number of nonisomorphic trees with 4 vertices is 2.\r\n";
+  ASSERT_GE(text.size(), tail.size());
+  EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+}
+
+TEST_F(TablesFileTest, RowsAndColumnsFromTenOnAreLabelledByTheirLastDigit) {
+  TEdgeList star;
+  for (int v = 2; v <= 20; ++v) star.emplace_back(1, v);
+  {
+    TTablesFile file(20, EnglishCountTexts());
+    file.WriteTree(1, AdjTable(star, 20), star);
+    file.Finish(1);
+  }
+  std::vector<std::string> lines;
+  std::istringstream in(ReadBytes("tables(20).txt"));
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 50u);
+  // Header, two empty lines, "TREE NO. 1:", then rows 1..20.
+  EXPECT_EQ(lines[4], "1|=|*|*|*|*|*|*|*|*|*|*|*|*|*|*|*|*|*|*|*|\r");
+  EXPECT_EQ(lines[13], "0|*| | | | | | | | |=| | | | | | | | | | |\r");
+  EXPECT_EQ(lines[16], "3|*| | | | | | | | | | | |=| | | | | | | |\r");
+  EXPECT_EQ(lines[23], "0|*| | | | | | | | | | | | | | | | | | |=|\r");
+  EXPECT_EQ(lines[24], "  1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 \r");
+  // The edge lines give the whole numbers.
+  EXPECT_EQ(lines[27], "1 2\r");
+  EXPECT_EQ(lines[36], "1 11\r");
+  EXPECT_EQ(lines[45], "1 20\r");
+}
+
+}  // namespace
