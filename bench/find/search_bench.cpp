@@ -1,0 +1,46 @@
+// SearchGraceful in the all mode on n = 10, with the step pump called after
+// every labeling as in the window; reported as labelings tried per second.
+#include <benchmark/benchmark.h>
+
+#include "graceful_search.h"
+
+namespace {
+
+constexpr int kN = 10;
+constexpr double kLabelings = 3628800.0;  // 10!
+
+TGraphDef Path() {
+  TGraphDef graph;
+  graph.VertexCount = kN;
+  for (int j = 1; j < kN; ++j) graph.Edges[j] = {static_cast<std::uint8_t>(j), static_cast<std::uint8_t>(j + 1)};
+  return graph;
+}
+
+TGraphDef Star() {
+  TGraphDef graph;
+  graph.VertexCount = kN;
+  for (int j = 1; j < kN; ++j) graph.Edges[j] = {1, static_cast<std::uint8_t>(j + 1)};
+  return graph;
+}
+
+void Search(benchmark::State& state, const TGraphDef& graph) {
+  std::int64_t found = 0;
+  for (auto _ : state) {
+    StepPump pump;
+    const SearchResult result = SearchGraceful(
+        graph, false, [&](std::int32_t, const TLabeling& labeling) { benchmark::DoNotOptimize(labeling); },
+        pump);
+    found = result.count;
+    benchmark::DoNotOptimize(found);
+  }
+  state.counters["labelings/s"] = benchmark::Counter(kLabelings, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["graceful"] = static_cast<double>(found);
+}
+
+void BM_SearchGraceful_Path10(benchmark::State& state) { Search(state, Path()); }
+void BM_SearchGraceful_Star10(benchmark::State& state) { Search(state, Star()); }
+
+BENCHMARK(BM_SearchGraceful_Path10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchGraceful_Star10)->Unit(benchmark::kMillisecond);
+
+}  // namespace
