@@ -19,12 +19,13 @@
 
 namespace {
 
+// Never destroyed: Qt's own globals may be gone by the time statics die.
 QApplication& App() {
   static int argc = 1;
   static char name[] = "count_window_test";
   static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
 }
 
 std::string Text(const QLabel* label) { return label->text().toStdString(); }
