@@ -192,7 +192,11 @@ bool TLeastCodeSolver::Solve(TTreeCode& code, const std::atomic<bool>* stop) {
     Extend(frontiers_[level], a, d, frontiers_[level + 1]);
     if (frontiers_[level + 1].empty()) continue;
     code[level] = static_cast<std::uint8_t>(a);
-    if (d == 1) return true;
+    if (d == 1) {
+      pathEmbeddings_ = 0;
+      for (int l = 1; l <= level + 1; ++l) pathEmbeddings_ += static_cast<std::int64_t>(frontiers_[l].size());
+      return true;
+    }
     ++level;
     nextLow[level] = 1;
   }

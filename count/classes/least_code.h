@@ -31,6 +31,8 @@ class TLeastCodeSolver {
   // Work counters of the last solve, for tuning.
   std::int64_t Embeddings() const { return embeddings_; }
   std::size_t WidestFrontier() const { return widest_; }
+  // Embeddings in the frontiers along the found code alone.
+  std::int64_t PathEmbeddings() const { return pathEmbeddings_; }
 
   // One partial numbering: which label sits on which vertex.
   struct TEmbedding {
@@ -63,4 +65,5 @@ class TLeastCodeSolver {
   std::vector<std::vector<TEmbedding>> frontiers_;
   std::int64_t embeddings_ = 0;
   std::size_t widest_ = 0;
+  std::int64_t pathEmbeddings_ = 0;
 };
