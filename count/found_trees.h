@@ -3,12 +3,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "candidate.h"
+#include "tree_canon.h"
 
 class TFoundTrees {
  public:
@@ -26,7 +26,7 @@ class TFoundTrees {
  private:
   struct TKeyClass {
     std::vector<std::int32_t> unformed;  // trees of this key whose form is not known yet
-    std::unordered_set<std::string> forms;
+    std::unordered_set<TCanonicalForm> forms;
   };
 
   int n_;

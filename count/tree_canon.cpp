@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
 
 namespace {
 
@@ -20,50 +19,73 @@ TAdjacency Adjacency(const TEdgeList& edges) {
   return adj;
 }
 
+struct TCentres {
+  int count = 0;
+  std::array<int, 2> vertex{};
+};
+
 // The one or two vertices left when leaves are stripped layer by layer.
-std::vector<int> Centres(const TAdjacency& adj, int n) {
+TCentres Centres(const TAdjacency& adj, int n) {
   std::array<int, kMaxTreeVertices + 1> degree{};
-  std::vector<int> layer;
+  std::array<int, kMaxTreeVertices> layer{};
+  int layerSize = 0;
   for (int v = 1; v <= n; ++v) {
     degree[v] = adj.degree[v];
-    if (degree[v] <= 1) layer.push_back(v);
+    if (degree[v] <= 1) layer[layerSize++] = v;
   }
   int remaining = n;
   while (remaining > 2) {
-    remaining -= static_cast<int>(layer.size());
-    std::vector<int> nextLayer;
-    for (int leaf : layer) {
-      for (int i = 0; i < adj.degree[leaf]; ++i) {
-        const int w = adj.next[leaf][i];
-        if (--degree[w] == 1) nextLayer.push_back(w);
+    remaining -= layerSize;
+    std::array<int, kMaxTreeVertices> nextLayer{};
+    int nextSize = 0;
+    for (int i = 0; i < layerSize; ++i) {
+      const int leaf = layer[i];
+      for (int j = 0; j < adj.degree[leaf]; ++j) {
+        const int w = adj.next[leaf][j];
+        if (--degree[w] == 1) nextLayer[nextSize++] = w;
       }
     }
-    layer = std::move(nextLayer);
+    layer = nextLayer;
+    layerSize = nextSize;
   }
-  return layer;
+  TCentres centres;
+  centres.count = layerSize;
+  std::copy_n(layer.begin(), layerSize, centres.vertex.begin());
+  return centres;
 }
 
-std::string Encode(const TAdjacency& adj, int v, int parent) {
-  std::vector<std::string> children;
+struct TCode {
+  TCanonicalForm bits;  // starts with a 1, so the bits alone tell the length
+  int length;
+};
+
+// Any fixed order of the children's codes makes the code canonical; the
+// leading 1 makes numeric order a total order on codes.
+TCode Encode(const TAdjacency& adj, int v, int parent) {
+  std::array<TCode, kMaxTreeVertices> children;
+  int count = 0;
   for (int i = 0; i < adj.degree[v]; ++i) {
     const int w = adj.next[v][i];
-    if (w != parent) children.push_back(Encode(adj, w, v));
+    if (w != parent) children[count++] = Encode(adj, w, v);
   }
-  std::sort(children.begin(), children.end());
-  std::string form = "(";
-  for (const auto& child : children) form += child;
-  form += ')';
-  return form;
+  std::sort(children.begin(), children.begin() + count,
+            [](const TCode& a, const TCode& b) { return a.bits < b.bits; });
+  TCode code{1, 1};
+  for (int i = 0; i < count; ++i) {
+    code.bits = (code.bits << children[i].length) | children[i].bits;
+    code.length += children[i].length;
+  }
+  code.bits <<= 1;
+  ++code.length;
+  return code;
 }
 
 }  // namespace
 
-std::string CanonicalForm(const TEdgeList& edges, int n) {
+TCanonicalForm CanonicalForm(const TEdgeList& edges, int n) {
   const TAdjacency adj = Adjacency(edges);
-  std::string best;
-  for (int centre : Centres(adj, n)) {
-    std::string form = Encode(adj, centre, 0);
-    if (best.empty() || form < best) best = std::move(form);
-  }
+  const TCentres centres = Centres(adj, n);
+  TCanonicalForm best = Encode(adj, centres.vertex[0], 0).bits;
+  if (centres.count == 2) best = std::min(best, Encode(adj, centres.vertex[1], 0).bits);
   return best;
 }

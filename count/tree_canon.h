@@ -2,10 +2,14 @@
 // they are isomorphic.
 #pragma once
 
-#include <string>
+#include <cstdint>
 
 #include "tree_enumeration.h"
 
-// The AHU parenthesis string of the tree rooted at its centre; for a tree
-// with two centres, the smaller of the two strings.
-std::string CanonicalForm(const TEdgeList& edges, int n);
+// The AHU parenthesis code of the tree rooted at its centre, as bits ('(' is
+// 1, ')' is 0; the leading 1 marks where it starts), with the children of
+// every vertex ordered by their own codes. For a tree with two centres, the
+// smaller of the two codes. 2n bits, so up to 32 vertices fit.
+using TCanonicalForm = std::uint64_t;
+
+TCanonicalForm CanonicalForm(const TEdgeList& edges, int n);
