@@ -3,41 +3,50 @@
 #include <algorithm>
 #include <numeric>
 
-TLowEnd CodeBeforeFirst(int n) {
-  TLowEnd lowEnd{};
-  for (int i = 1; i <= n - 1; ++i) lowEnd[i] = 1;
-  lowEnd[1] = 0;
-  return lowEnd;
+TCandidateWalk::TCandidateWalk(int n) : n_(n), validFrom_(n) {
+  for (int i = 1; i <= n - 1; ++i) LowEnd_[i] = 1;
+  LowEnd_[1] = 0;
+  TLevel& none = levels_[n];
+  std::iota(none.component.begin(), none.component.end(), std::uint8_t{0});
+  none.acyclic = true;
 }
 
-bool AdvanceCode(TLowEnd& lowEnd, int n) {
-  ++lowEnd[1];
-  for (int i = 1; i <= n - 1 && lowEnd[i] > n - i; ++i) {
-    ++lowEnd[i + 1];
-    std::fill(lowEnd.begin() + 1, lowEnd.begin() + i + 1, std::uint8_t{1});
+bool TCandidateWalk::Advance() {
+  ++LowEnd_[1];
+  int changed = 1;  // the highest digit that changed
+  for (int i = 1; i <= n_ - 1 && LowEnd_[i] > n_ - i; ++i) {
+    ++LowEnd_[i + 1];
+    std::fill(LowEnd_.begin() + 1, LowEnd_.begin() + i + 1, std::uint8_t{1});
+    changed = i + 1;
   }
-  for (int i = 1; i <= n - 1; ++i) {
-    if (lowEnd[i] != n - i) return false;
+  validFrom_ = std::max(validFrom_, changed + 1);
+  for (int i = 1; i <= n_ - 1; ++i) {
+    if (LowEnd_[i] != n_ - i) return false;
   }
   return true;
 }
 
-bool IsTree(const TLowEnd& lowEnd, int n) {
-  // Union-find: n - 1 edges on n vertices make a tree exactly when no edge
-  // closes a cycle.
-  std::array<std::uint8_t, kMaxTreeVertices + 1> parent;
-  std::iota(parent.begin(), parent.end(), std::uint8_t{0});
-  auto root = [&parent](std::uint8_t v) {
-    while (parent[v] != v) v = parent[v] = parent[parent[v]];
-    return v;
-  };
-  for (int i = 1; i <= n - 1; ++i) {
-    const std::uint8_t a = root(lowEnd[i]);
-    const std::uint8_t b = root(static_cast<std::uint8_t>(lowEnd[i] + i));
-    if (a == b) return false;
-    parent[a] = b;
+void TCandidateWalk::Rebuild(int level) {
+  TLevel& here = levels_[level];
+  here = levels_[level + 1];
+  if (!here.acyclic) return;
+  const std::uint8_t a = here.component[LowEnd_[level]];
+  const std::uint8_t b = here.component[LowEnd_[level] + level];
+  if (a == b) {
+    here.acyclic = false;
+    return;
   }
-  return true;
+  for (int v = 1; v <= n_; ++v) {
+    if (here.component[v] == b) here.component[v] = a;
+  }
+}
+
+bool TCandidateWalk::IsTree() {
+  // Digit 1 changes with every candidate: test its edge against level 2
+  // without storing level 1.
+  while (validFrom_ > 2) Rebuild(--validFrom_);
+  const TLevel& rest = levels_[2];
+  return rest.acyclic && rest.component[LowEnd_[1]] != rest.component[LowEnd_[1] + 1];
 }
 
 TDegreeKey DegreeKey(const TLowEnd& lowEnd, int n) {

@@ -16,15 +16,35 @@ using TLowEnd = std::array<std::uint8_t, kMaxTreeVertices + 2>;
 // sequences are equal.
 using TDegreeKey = std::uint64_t;
 
-// The code just before the first candidate: the first advance yields 1, 1, ..., 1.
-TLowEnd CodeBeforeFirst(int n);
+// Runs through the codes, digit 1 fastest, digit i taking 1..n-i, and tells
+// which candidates are trees. The tree test is incremental: the components
+// of the edges of digits i..n-1 are kept for every i and redone only for the
+// digits that changed, so a candidate costs a few steps, not n - 1 unions.
+class TCandidateWalk {
+ public:
+  explicit TCandidateWalk(int n);
 
-// Moves to the next candidate (digit 1 fastest, digit i taking 1..n-i).
-// Returns true when the new code is the last one, (n-1, n-2, ..., 1).
-bool AdvanceCode(TLowEnd& lowEnd, int n);
+  // Moves to the next candidate; the first call yields (1, 1, ..., 1).
+  // Returns true when the new code is the last one, (n-1, n-2, ..., 1).
+  bool Advance();
+  // Whether the n - 1 edges form a tree (connected, equivalently acyclic).
+  bool IsTree();
+  const TLowEnd& LowEnd() const { return LowEnd_; }
 
-// Whether the n - 1 edges form a tree (they are connected, equivalently acyclic).
-bool IsTree(const TLowEnd& lowEnd, int n);
+ private:
+  struct TLevel {
+    std::array<std::uint8_t, kMaxTreeVertices + 1> component;
+    bool acyclic;
+  };
+  void Rebuild(int level);
+
+  int n_;
+  TLowEnd LowEnd_{};
+  // levels_[i]: the components of the edges of digits i..n-1; levels_[n] has no edges.
+  std::array<TLevel, kMaxTreeVertices + 1> levels_;
+  // levels_[i] is up to date for every i >= validFrom_.
+  int validFrom_;
+};
 
 TDegreeKey DegreeKey(const TLowEnd& lowEnd, int n);
 

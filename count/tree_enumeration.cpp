@@ -5,13 +5,14 @@
 #include "percent.h"
 
 std::int32_t EnumerateTrees(int n, TTreeSink& sink) {
-  TLowEnd LowEnd = CodeBeforeFirst(n);
+  TCandidateWalk walk(n);
+  const TLowEnd& LowEnd = walk.LowEnd();
   TFoundTrees found(n);
   std::int32_t Percent = n <= 6 ? 100 : 0;
   for (;;) {
     sink.BeginCandidate();
-    const bool last = AdvanceCode(LowEnd, n);
-    if (IsTree(LowEnd, n)) {
+    const bool last = walk.Advance();
+    if (walk.IsTree()) {
       if (found.AddIfNew(DegreeKey(LowEnd, n), CandEdges(LowEnd, n))) {
         const std::int32_t k = found.TreeCount();
         const TEdgeList& edges = found.Edges(k);

@@ -93,13 +93,50 @@ TEST(EnumerationOrder, TreesComeAsTheirFirstCandidateNumbersThem) {
   }
 }
 
-TEST(EnumerationOrder, ACycleBesideAnIsolatedVertexIsNoTree) {
-  // n = 4, code (3, 1, 1): edges 3-4, 1-3, 1-4.
-  TLowEnd lowEnd = CodeBeforeFirst(4);
-  lowEnd[1] = 3;
-  EXPECT_FALSE(IsTree(lowEnd, 4));
-  lowEnd[1] = 2;  // 2-3, 1-3, 1-4: the path of tree 2
-  EXPECT_TRUE(IsTree(lowEnd, 4));
+// Plain connectivity of the candidate's edges, from vertex 1.
+bool Connected(const TLowEnd& lowEnd, int n) {
+  std::vector<bool> reached(n + 1, false);
+  reached[1] = true;
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (int i = 1; i <= n - 1; ++i) {
+      const int a = lowEnd[i], b = lowEnd[i] + i;
+      if (reached[a] != reached[b]) reached[a] = reached[b] = grew = true;
+    }
+  }
+  return std::count(reached.begin() + 1, reached.end(), true) == n;
+}
+
+TEST(CandidateWalk, FourVerticesSkipTheTwoCycles) {
+  // (3, 1, 1): 3-4, 1-3, 1-4 beside the isolated 2; (1, 2, 1): 1-2, 2-4, 1-4 beside 3.
+  const std::vector<bool> expected = {true, true, false, false, true, true};
+  TCandidateWalk walk(4);
+  std::vector<bool> trees;
+  bool last = false;
+  while (!last) {
+    last = walk.Advance();
+    trees.push_back(walk.IsTree());
+  }
+  EXPECT_EQ(trees, expected);
+}
+
+// The incremental tree test against plain connectivity, on every candidate,
+// also when the test is skipped for some candidates (the levels catch up).
+TEST(CandidateWalk, TreeTestAgreesWithPlainConnectivity) {
+  for (int n = 2; n <= 8; ++n) {
+    for (int skipEvery : {0, 3, 7}) {
+      TCandidateWalk walk(n);
+      std::int64_t candidate = 0;
+      bool last = false;
+      while (!last) {
+        last = walk.Advance();
+        ++candidate;
+        if (skipEvery && candidate % skipEvery == 0) continue;
+        ASSERT_EQ(walk.IsTree(), Connected(walk.LowEnd(), n))
+            << "n = " << n << ", candidate " << candidate;
+      }
+    }
+  }
 }
 
 TEST(Progress, SixVerticesAlwaysShowsOneHundredPercent) {
