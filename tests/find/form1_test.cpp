@@ -28,6 +28,16 @@ std::string ReadBytes(const fs::path& path) {
   return out.str();
 }
 
+// Whether this process still holds a descriptor on `target`.
+bool HoldsOpen(const fs::path& target) {
+  const fs::path wanted = fs::weakly_canonical(target);
+  for (const auto& fd : fs::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    if (fs::read_symlink(fd.path(), error) == wanted) return true;
+  }
+  return false;
+}
+
 // The next widget that TAB reaches from `from`.
 QWidget* NextTabStop(QWidget* from) {
   QWidget* w = from->nextInFocusChain();
@@ -198,6 +208,7 @@ TEST_F(FinderWindow, WriteFailureStopsTheSearchAndReturnsToIdle) {
   EXPECT_GT(lines, 0);
   EXPECT_LT(lines, 10080) << "the search went on after the failure";
   EXPECT_EQ(form->Label1->text(), "");
+  EXPECT_FALSE(HoldsOpen("/dev/full"));
   ExpectIdle(*form);
 }
 
@@ -220,6 +231,7 @@ TEST_F(FinderWindow, ClosingDuringTheSearchStopsItAndClosesTheWindow) {
   EXPECT_TRUE(file.starts_with("GRACEFUL LABBELINGS OF GIVEN GRAPH\r\n\r\n"));
   EXPECT_TRUE(file.ends_with("\r\n\r\n")) << "no summary after a stopped search";
   EXPECT_EQ(file.find("There are"), std::string::npos);
+  EXPECT_FALSE(HoldsOpen("tables.txt"));
 }
 
 TEST_F(FinderWindow, DesignStateOfBothEditions) {
