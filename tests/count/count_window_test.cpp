@@ -111,14 +111,17 @@ TEST_F(CountWindowTest, ACountShowsItsResultAndWritesTheFile) {
     std::string label1;
     std::string label3;
     std::string_view file;  // whole file when known
+    int trees;
   };
   const Case cases[] = {
       {false, "3", "Number of nonisomorphic trees with 3 vertices is 1.",
-       "(tables for all trees were saved in file: \"tables(3).txt\")", kEnglishTables3},
+       "(tables for all trees were saved in file: \"tables(3).txt\")", kEnglishTables3, 1},
       {false, "8", "Number of nonisomorphic trees with 8 vertices is 23.",
-       "(tables for all trees were saved in file: \"tables(8).txt\")", {}},
+       "(tables for all trees were saved in file: \"tables(8).txt\")", {}, 23},
+      {false, "10", "Number of nonisomorphic trees with 10 vertices is 106.",
+       "(tables for all trees were saved in file: \"tables(10).txt\")", {}, 106},
       {true, "3", "Počet neizomorfných stromov s 3 vrcholmi je 1.",
-       "(tabuľky všetkých stromov boli uložené do súboru: \"tables(3).txt\")", kSlovakTables3},
+       "(tabuľky všetkých stromov boli uložené do súboru: \"tables(3).txt\")", kSlovakTables3, 1},
   };
   for (const Case& c : cases) {
     Open(c.slovak ? SlovakCountTexts() : EnglishCountTexts());
@@ -136,8 +139,14 @@ TEST_F(CountWindowTest, ACountShowsItsResultAndWritesTheFile) {
     if (!c.file.empty()) {
       EXPECT_EQ(file, c.file);
     } else {
-      EXPECT_TRUE(file.ends_with("\r\n\r\n\r\n\r\nNumber of nonisomorphic trees with 8 vertices is 23.\r\n"));
-      EXPECT_NE(file.find("TREE NO. 23:\r\n"), std::string::npos);
+      // Every block, in order, then the final sentence after three empty lines.
+      std::size_t at = 0;
+      for (int k = 1; k <= c.trees; ++k) {
+        at = file.find("\r\nTREE NO. " + std::to_string(k) + ":\r\n", at);
+        ASSERT_NE(at, std::string::npos) << "block " << k;
+      }
+      EXPECT_EQ(file.find("TREE NO. " + std::to_string(c.trees + 1) + ":"), std::string::npos);
+      EXPECT_TRUE(file.ends_with("\r\n\r\n\r\n\r\n" + c.label1 + "\r\n"));
     }
   }
 }
