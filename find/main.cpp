@@ -7,7 +7,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   InstallFontSubstitutes();
-  TForm1 form(EditionTexts().find);
-  ShowFixedCentred(form, TForm1::kClientWidth, TForm1::kClientHeight);
+  TForm1 Form1(EditionTexts().find);
+  ShowFixedCentred(Form1, TForm1::kClientWidth, TForm1::kClientHeight);
   return app.exec();
 }

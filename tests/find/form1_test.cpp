@@ -191,25 +191,33 @@ TEST_F(FinderWindow, TablesFileThatCannotBeCreatedIsReportedAndNothingChanges) {
   ExpectIdle(*form);
 }
 
-// A star of 8 has 10,080 graceful labelings, far more than the file's buffer
-// holds, so the full device fails the write in the middle of the search.
-TEST_F(FinderWindow, WriteFailureStopsTheSearchAndReturnsToIdle) {
+// A full disk: a star of 8 has 10,080 graceful labelings, far more than the
+// file's buffer holds, so the write fails in the middle of the search; the
+// small report of a path of 3 fails only when the file is closed.
+TEST_F(FinderWindow, WriteFailureIsReportedAndTheWindowReturnsToIdle) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   fs::create_symlink("/dev/full", "tables.txt");
-  auto form = Open(EnglishTexts().find, "1 2\n1 3\n1 4\n1 5\n1 6\n1 7\n1 8");
+  struct Case {
+    const char* edges;
+    qsizetype minLines, maxLines;
+  };
+  for (const Case& c : {Case{"1 2\n1 3\n1 4\n1 5\n1 6\n1 7\n1 8", 1, 10079}, Case{"1 2\n2 3", 4, 4}}) {
+    boxes_.clear();
+    auto form = Open(EnglishTexts().find, c.edges);
 
-  form->Button1->click();
+    form->Button1->click();
 
-  ASSERT_EQ(boxes_.size(), 1u);
-  EXPECT_EQ(boxes_[0].kind, BoxKind::Error);
-  EXPECT_NE(boxes_[0].text.find("tables.txt"), std::string::npos) << boxes_[0].text;
-  EXPECT_NE(boxes_[0].text.find("No space left on device"), std::string::npos) << boxes_[0].text;
-  const auto lines = Memo2Lines(*form).size();
-  EXPECT_GT(lines, 0);
-  EXPECT_LT(lines, 10080) << "the search went on after the failure";
-  EXPECT_EQ(form->Label1->text(), "");
-  EXPECT_FALSE(HoldsOpen("/dev/full"));
-  ExpectIdle(*form);
+    ASSERT_EQ(boxes_.size(), 1u) << c.edges;
+    EXPECT_EQ(boxes_[0].kind, BoxKind::Error);
+    EXPECT_NE(boxes_[0].text.find("tables.txt"), std::string::npos) << boxes_[0].text;
+    EXPECT_NE(boxes_[0].text.find("No space left on device"), std::string::npos) << boxes_[0].text;
+    const auto lines = Memo2Lines(*form).size();
+    EXPECT_GE(lines, c.minLines) << c.edges;
+    EXPECT_LE(lines, c.maxLines) << c.edges << ": the search went on after the failure";
+    EXPECT_EQ(form->Label1->text(), "") << "a summary after a failed report";
+    EXPECT_FALSE(HoldsOpen("/dev/full"));
+    ExpectIdle(*form);
+  }
 }
 
 // Closing the window during a long search (a path of 10: 3,628,800
