@@ -1,5 +1,6 @@
 #include "drawing.h"
 
+#include "edge_marks.h"
 #include "layout.h"
 
 void DrawTreePicture(Canvas& canvas, const TWorkbenchState& state, const TVertexSet& present,
@@ -80,5 +81,32 @@ void DrawChessboard(Canvas& canvas, int n, const TEdgeTable& edges, const TNumbe
     const int xb = board::ColumnCentre(b, n), ya = board::RowCentre(a, n);
     canvas.Ellipse(xa - r, yb - r, xa + r, yb + r);
     canvas.Ellipse(xb - r, ya - r, xb + r, ya + r);
+  }
+}
+
+namespace {
+TColor MarkColour(TMarkColour colour) {
+  switch (colour) {
+    case TMarkColour::Green:
+      return clGreen;
+    case TMarkColour::Red:
+      return clRed;
+    case TMarkColour::Blue:
+      return clBlue;
+  }
+  return clBlue;
+}
+}  // namespace
+
+void DrawEdgeMarks(Canvas& canvas, const TEdgeMarks& marks) {
+  canvas.SetPenWidth(0);
+  canvas.SetBrushStyle(BrushStyle::Solid);
+  for (int j = 0; j < marks.Count; ++j) {
+    const TEdgeMark& mark = marks.Marks[j];
+    const TColor colour = MarkColour(mark.Colour);
+    canvas.SetPenColor(colour);
+    canvas.SetBrushColor(colour);
+    canvas.Rectangle(mark.X - 8, mark.Y - 8, mark.X + 8, mark.Y + 8);
+    if (!mark.Text.empty()) canvas.TextOut(mark.TextX, mark.TextY, QString::fromStdString(mark.Text));
   }
 }

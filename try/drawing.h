@@ -13,3 +13,8 @@ void DrawTreePicture(Canvas& canvas, const TWorkbenchState& state, const TVertex
 // The n x n board of a labeling: hatched diagonal, row and column numbers,
 // two discs for every edge in use whose ends both have a number.
 void DrawChessboard(Canvas& canvas, int n, const TEdgeTable& edges, const TNumbers& numbers);
+
+struct TEdgeMarks;
+// Paints the edge marks over the tree picture: 16-pixel squares in the mark
+// colour with the difference on them.
+void DrawEdgeMarks(Canvas& canvas, const TEdgeMarks& marks);

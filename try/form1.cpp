@@ -7,11 +7,19 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <QCloseEvent>
+
 #include "drawing.h"
 #include "edge_list_reader.h"
+#include "edge_marks.h"
+#include "fill_check.h"
+#include "fill_history.h"
 #include "guard.h"
 #include "layout.h"
 #include "message_box.h"
+#include "recommendation.h"
+#include "remove_leaves.h"
+#include "solution_search.h"
 #include "tree_confirm.h"
 
 namespace {
@@ -100,6 +108,7 @@ void TForm1::CreateControls() {
     Button7->setFont(buttonFont);
   }
   Button7->hide();
+  connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
 
   g = new Picture(this, kPictureSize, kPictureSize);
   g->move(kPictureLeft, kPictureTop);
@@ -113,8 +122,11 @@ void TForm1::CreateControls() {
     button->hide();
     button->setEnabled(false);
   }
+  connect(Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
+  connect(Button9, &QPushButton::clicked, this, [this] { Button9Click(); });
   Button2 = MakeButton(this, texts_.enter, 520, 472, 59, 25);
   Button2->hide();
+  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 
   for (int k = 1; k <= kMaxVertices; ++k) {
     auto* box = new QLineEdit(this);
@@ -131,6 +143,7 @@ void TForm1::CreateControls() {
 
   Button3 = MakeButton(this, texts_.findAndRecommend, 600, 8, 249, 25);
   Button3->hide();
+  connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
   Label1 = MakeLabel(this, 600, 45, true);
   Label6 = MakeLabel(this, 600, 61, true);
   Label4 = MakeLabel(this, 600, 92, false);
@@ -279,4 +292,157 @@ void TForm1::Button6Click() {
   tab->hide();
   e[1]->setFocus(Qt::OtherFocusReason);
   for (int k = 1; k <= kMaxVertices; ++k) e[k]->clear();
+}
+
+bool TForm1::CheckFillFromBoxes() {
+  TBoxTexts boxes;
+  for (int k = 1; k <= kMaxVertices; ++k) boxes[k] = e[k]->text().toStdString();
+  const TFillCheck check = CheckFill(State, boxes, texts_);
+  if (!check.accepted) ShowMessage(this, check.message);
+  return check.accepted;
+}
+
+void TForm1::Button2Click() {
+  RunGuarded(this, [this] {
+    if (!CheckFillFromBoxes()) return;
+    PushFill(State);
+    Button9->setEnabled(ForwardEnabled(State));
+    Button8->setEnabled(BackEnabled(State));
+    DrawEdgeMarks(g->GetCanvas(), ComputeEdgeMarks(State, State.Fill));
+    DrawChessboard(tab->GetCanvas(), State.n(), State.Tree.Edges, State.Fill);
+    Button4->hide();
+    Button5->hide();
+    Button3->setEnabled(true);
+    Button7->show();
+    Button7->setEnabled(!FewerThanTwoEdges(State));
+    tab->show();
+    for (QLabel* label : {Label1, Label4, Label6, Label7, Label8}) SetLabel(label, "");
+  });
+}
+
+void TForm1::Button8Click() {
+  if (State.HistoryPos <= 1) return;
+  --State.HistoryPos;
+  RestoreFill();
+}
+
+void TForm1::Button9Click() {
+  if (State.HistoryPos >= State.HistoryLast) return;
+  ++State.HistoryPos;
+  RestoreFill();
+}
+
+void TForm1::RestoreFill() {
+  RunGuarded(this, [this] {
+    Button9->setEnabled(ForwardEnabled(State));
+    Button8->setEnabled(BackEnabled(State));
+    const TFillRecord& record = State.History[State.HistoryPos];
+    for (int k = 1; k <= kMaxVertices; ++k) e[k]->setText(QString::fromStdString(record.Entries[k]));
+    const TNumbers numbers = RestoredNumbers(State);
+    DrawEdgeMarks(g->GetCanvas(), ComputeEdgeMarks(State, numbers));
+    DrawChessboard(tab->GetCanvas(), State.n(), State.Tree.Edges, numbers);
+    Button4->hide();
+    Button5->hide();
+    // A second search must never start inside a running one.
+    if (!Searching()) Button3->setEnabled(true);
+    Button7->show();
+    Button7->setEnabled(true);
+    tab->show();
+    for (QLabel* label : {Label1, Label4, Label6, Label7, Label8}) SetLabel(label, "");
+  });
+}
+
+void TForm1::Button7Click() {
+  for (QPushButton* button : {Button2, Button3, Button6, Button8, Button9}) button->setEnabled(false);
+  const TVertexSet present = RemoveLeaves(State);
+  DrawTreePicture(g->GetCanvas(), State, present, State.RemainingEdges);
+  DrawChessboard(tab->GetCanvas(), State.n(), State.RemainingEdges, State.Fill);
+  PlaceVertexBoxes(present);
+  if (FewerThanTwoEdges(State)) Button7->setEnabled(false);
+}
+
+void TForm1::Button3Click() {
+  if (Searching()) return;
+  RunGuarded(this, [this] {
+    if (!CheckFillFromBoxes()) return;
+    SearchAndRecommend();
+  });
+  if (closeRequested_) {
+    closeRequested_ = false;
+    close();
+  }
+}
+
+void TForm1::SearchAndRecommend() {
+  for (QWidget* control : std::initializer_list<QWidget*>{Memo1, Button1, Button2, Button3, Button6}) {
+    control->setEnabled(false);
+  }
+  WorkbenchPump pump;
+  pump_ = &pump;
+  struct Release {
+    WorkbenchPump*& pump;
+    ~Release() { pump = nullptr; }
+  } release{pump_};
+
+  const int n = State.n();
+  const bool searchDone = !Button3->text().startsWith(Q(texts_.findAndRecommend).left(1));
+  if (!searchDone) {
+    if (OnlyOneMode(n)) {
+      SetLabel(Label1, std::string(texts_.searchingOne));
+      SetLabel(Label6, std::string(texts_.searchingHours));
+    } else {
+      SetLabel(Label1, SearchProgress(texts_, 0, n));
+      pump.beforeEvents = [this, &pump, n] { SetLabel(Label1, SearchProgress(texts_, pump.Calls(), n)); };
+    }
+    SearchSolutions(State, pump);
+    pump.beforeEvents = nullptr;
+    if (pump.StopRequested()) return;
+  }
+
+  const std::string count = CountSentence(texts_, State.SolutionCount, n);
+  int row = 0;
+  pump.beforeEvents = [&] {
+    SetLabel(Label1, count);
+    SetLabel(Label6, RecommendProgress(texts_, row, State.SolutionCount));
+  };
+  const bool finished = Recommend(State, [&](int k) {
+    row = k;
+    return pump();
+  });
+  pump.beforeEvents = nullptr;
+  if (!finished) return;
+
+  SetLabel(Label1, count);
+  SetLabel(Label6, SummarySentence(texts_, State.FullMatchCount, State.SolutionCount, n));
+  ShowRecommendation();
+  Button3->setText(Q(texts_.recommend));
+  for (QWidget* control : std::initializer_list<QWidget*>{Button1, Button2, Button3, Button6, Memo1}) {
+    control->setEnabled(true);
+  }
+}
+
+void TForm1::ShowRecommendation() {
+  if (State.SolutionCount == 0) {
+    // No labeling: nothing to recommend, list or draw.
+    for (QLabel* label : {Label4, Label7, Label8}) SetLabel(label, "");
+    return;
+  }
+  const TRecommendationLines lines = RecommendationLines(texts_, State);
+  SetLabel(Label4, lines.label4);
+  SetLabel(Label7, lines.label7);
+  SetLabel(Label8, lines.label8);
+  DrawChessboard(tabid->GetCanvas(), State.n(), State.Tree.Edges,
+                 State.Solutions[State.BestSolution - 1]);
+  Button4->show();
+  Button5->show();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (pump_ != nullptr) {
+    pump_->RequestStop();
+    closeRequested_ = true;
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
 }

@@ -8,6 +8,7 @@
 
 #include "canvas.h"
 #include "try_texts.h"
+#include "workbench_pump.h"
 #include "workbench_state.h"
 
 class QLabel;
@@ -52,12 +53,23 @@ class TForm1 : public QWidget {
   void Button4MouseUp();
   void Button5Click();
   void Button6Click();
+  void Button2Click();
+  void Button3Click();
+  void Button7Click();
+  void Button8Click();
+  void Button9Click();
+
+  // A search of Button3Click is running (it pumps the window's events).
+  bool Searching() const { return pump_ != nullptr; }
 
   // Whether Button2 is the default button (Enter in a box presses it).
   bool Button2IsDefault() const { return button2Default_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Closing during a search stops the search first; the window closes once
+  // the search has returned.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void CreateControls();
@@ -67,9 +79,15 @@ class TForm1 : public QWidget {
   void SetButton2Default(bool on);
   void PlaceVertexBoxes(const TVertexSet& present);
   void EnterPressedInBox();
+  bool CheckFillFromBoxes();
+  void RestoreFill();
+  void SearchAndRecommend();
+  void ShowRecommendation();
 
   const TryTexts& texts_;
   bool button2Default_ = false;
+  WorkbenchPump* pump_ = nullptr;
+  bool closeRequested_ = false;
 };
 
 // Sets a label's text and fits the label to it.

@@ -14,12 +14,12 @@ TGraphDef Graph(int n, std::initializer_list<TEdgeDef> edges) {
   return graph;
 }
 
-class Drawing : public ::testing::Test {
+class TryDrawing : public ::testing::Test {
  protected:
   void SetUp() override { EnsureApplication(); }
 };
 
-TEST_F(Drawing, TreePictureHasFrameAquaInsideAndDiscs) {
+TEST_F(TryDrawing, TreePictureHasFrameAquaInsideAndDiscs) {
   TWorkbenchState state;
   ConfirmTree(state, Graph(5, {{1, 2}, {2, 3}, {3, 4}, {4, 5}}));
   QImage image(500, 500, QImage::Format_RGB32);
@@ -51,7 +51,7 @@ TEST_F(Drawing, TreePictureHasFrameAquaInsideAndDiscs) {
   }
 }
 
-TEST_F(Drawing, RemovedVerticesAndEdgesAreNotDrawn) {
+TEST_F(TryDrawing, RemovedVerticesAndEdgesAreNotDrawn) {
   TWorkbenchState state;
   ConfirmTree(state, Graph(4, {{1, 2}, {2, 3}, {3, 4}}));
   TVertexSet present{};
@@ -89,7 +89,7 @@ struct Board {
   }
 };
 
-TEST_F(Drawing, ChessboardHatchesTheDiagonalAndPutsTwoDiscsPerEdge) {
+TEST_F(TryDrawing, ChessboardHatchesTheDiagonalAndPutsTwoDiscsPerEdge) {
   Board board(3);
   const TGraphDef path = Graph(3, {{1, 2}, {2, 3}});
   TNumbers numbers{};
@@ -114,7 +114,7 @@ TEST_F(Drawing, ChessboardHatchesTheDiagonalAndPutsTwoDiscsPerEdge) {
   EXPECT_EQ(board.Count(3, 2, clBlack), 0);
 }
 
-TEST_F(Drawing, ChessboardHasNoDiscForAnEdgeWithOneNumberedEnd) {
+TEST_F(TryDrawing, ChessboardHasNoDiscForAnEdgeWithOneNumberedEnd) {
   Board board(2);
   const TGraphDef edge = Graph(2, {{1, 2}});
   TNumbers numbers{};

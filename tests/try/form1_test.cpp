@@ -1,53 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <string>
-#include <vector>
-
-#include "form1.h"
-#include "message_box.h"
-#include "qt_application.h"
-#include "texts.h"
+#include "form1_fixture.h"
 
 namespace {
-class Form1Test : public ::testing::Test {
- protected:
-  void SetUp() override {
-    EnsureApplication();
-    SetMessageBoxSeam([this](BoxKind kind, const std::string& text) {
-      boxes.push_back((kind == BoxKind::Error ? "error: " : "") + text);
-    });
-  }
-  void TearDown() override { SetMessageBoxSeam({}); }
-
-  bool Shown(QWidget* widget) const { return widget->isVisibleTo(form); }
-  static std::string Text(QLabel* label) { return label->text().toStdString(); }
-  void Confirm(const char* edges) {
-    form->Memo1->setPlainText(edges);
-    form->Button1Click();
-  }
-
-  std::vector<std::string> boxes;
-  TForm1* form = nullptr;
-};
-
-class EnglishForm : public Form1Test {
- protected:
-  void SetUp() override {
-    Form1Test::SetUp();
-    form = owned = new TForm1(EnglishTexts().workbench);
-  }
-  void TearDown() override {
-    delete owned;
-    Form1Test::TearDown();
-  }
-  TForm1* owned = nullptr;
-};
-
-TEST_F(EnglishForm, StartsAsAfterEnteringTheMemo) {
+TEST_F(TryEnglishForm, StartsAsAfterEnteringTheMemo) {
   EXPECT_EQ(form->windowTitle().toStdString(), "TRY graceful labeling of tree");
   EXPECT_EQ(form->size(), QSize(857, 516));
   EXPECT_TRUE(Shown(form->Memo1));
@@ -75,7 +31,7 @@ TEST_F(EnglishForm, StartsAsAfterEnteringTheMemo) {
   EXPECT_EQ(form->g->geometry(), QRect(88, 8, 500, 500));
 }
 
-TEST_F(EnglishForm, ConfirmShowsTheTreeAndTheFillingControls) {
+TEST_F(TryEnglishForm, ConfirmShowsTheTreeAndTheFillingControls) {
   Confirm("1 2\n2 3\n3 4\n4 5");
   EXPECT_TRUE(boxes.empty());
   EXPECT_EQ(Text(form->Label5), "Enter the graph vertices and press ENTER:");
@@ -99,7 +55,7 @@ TEST_F(EnglishForm, ConfirmShowsTheTreeAndTheFillingControls) {
   EXPECT_EQ(form->State.HistoryPos, 0);
 }
 
-TEST_F(EnglishForm, ConfirmOfFiveAfterEightHidesBoxesAndKeepsTexts) {
+TEST_F(TryEnglishForm, ConfirmOfFiveAfterEightHidesBoxesAndKeepsTexts) {
   Confirm("1 2\n2 3\n3 4\n4 5\n5 6\n6 7\n7 8");
   for (int k = 1; k <= 8; ++k) form->e[k]->setText(QString::number(k));
   Confirm("1 2\n1 3\n1 4\n1 5");
@@ -112,7 +68,7 @@ TEST_F(EnglishForm, ConfirmOfFiveAfterEightHidesBoxesAndKeepsTexts) {
   EXPECT_EQ(form->e[2]->pos(), QPoint(88 + 250 + 62 - 10, 8 + 250 - 190 - 10));
 }
 
-TEST_F(EnglishForm, RejectedListShowsTheMessageAndChangesNothing) {
+TEST_F(TryEnglishForm, RejectedListShowsTheMessageAndChangesNothing) {
   Confirm("1 2\n2 3");
   Confirm("1 2\n3 4");
   EXPECT_EQ(boxes, std::vector<std::string>{"Error in line 2 (wrong number)."});
@@ -127,7 +83,7 @@ TEST_F(EnglishForm, RejectedListShowsTheMessageAndChangesNothing) {
   EXPECT_EQ(boxes.back(), "Error: vertex 5 is not included in graph definition.");
 }
 
-TEST_F(EnglishForm, EnteringTheMemoHidesTheTreeControlsButKeepsPictureAndBoxes) {
+TEST_F(TryEnglishForm, EnteringTheMemoHidesTheTreeControlsButKeepsPictureAndBoxes) {
   Confirm("1 2\n2 3");
   form->e[2]->setText("7");
   form->Label1->setText("x");
@@ -153,7 +109,7 @@ TEST_F(EnglishForm, EnteringTheMemoHidesTheTreeControlsButKeepsPictureAndBoxes) 
   EXPECT_TRUE(form->g->HasPicture());
 }
 
-TEST_F(EnglishForm, Button4ShowsTheRecommendationBoardWhileHeld) {
+TEST_F(TryEnglishForm, Button4ShowsTheRecommendationBoardWhileHeld) {
   Confirm("1 2");
   EXPECT_FALSE(Shown(form->tab));
   form->Button4MouseDown();
@@ -164,7 +120,7 @@ TEST_F(EnglishForm, Button4ShowsTheRecommendationBoardWhileHeld) {
   EXPECT_FALSE(Shown(form->tabid));
 }
 
-TEST_F(EnglishForm, Button5CopiesTheRecommendedRowAndButton6ClearsAllBoxes) {
+TEST_F(TryEnglishForm, Button5CopiesTheRecommendedRowAndButton6ClearsAllBoxes) {
   Confirm("1 2\n2 3");
   form->e[9]->setText("ab");
   form->Button5Click();  // no search yet: nothing to copy
@@ -188,7 +144,7 @@ TEST_F(EnglishForm, Button5CopiesTheRecommendedRowAndButton6ClearsAllBoxes) {
   for (int k = 1; k <= 20; ++k) EXPECT_TRUE(form->e[k]->text().isEmpty()) << k;
 }
 
-TEST_F(Form1Test, SlovakEditionTexts) {
+TEST_F(TryForm1Test, SlovakEditionTexts) {
   TForm1 slovak(SlovakTexts().workbench);
   form = &slovak;
   EXPECT_EQ(slovak.windowTitle().toStdString(), "Skúšanie gracióznych ohodnotení stromov");

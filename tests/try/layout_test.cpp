@@ -14,7 +14,7 @@ TWorkbenchState Confirmed(int n) {
   return state;
 }
 
-TEST(Layout, GridPointsOnTheCircle) {
+TEST(TryLayout, GridPointsOnTheCircle) {
   struct Case {
     int n;
     int v;
@@ -31,7 +31,7 @@ TEST(Layout, GridPointsOnTheCircle) {
   }
 }
 
-TEST(Layout, HalvesRoundToEven) {
+TEST(TryLayout, HalvesRoundToEven) {
   EXPECT_EQ(Nearest(0.5L), 0);
   EXPECT_EQ(Nearest(1.5L), 2);
   EXPECT_EQ(Nearest(2.5L), 2);
@@ -40,7 +40,7 @@ TEST(Layout, HalvesRoundToEven) {
   EXPECT_EQ(Nearest(2.4999L), 2);
 }
 
-TEST(Layout, FirstBoxSitsOnVertexOneForEveryTree) {
+TEST(TryLayout, FirstBoxSitsOnVertexOneForEveryTree) {
   for (int n : {2, 3, 10, 20}) {
     EXPECT_EQ(BoxPlace(Confirmed(n), 1), (TPoint{528, 248})) << n;
   }
@@ -48,7 +48,7 @@ TEST(Layout, FirstBoxSitsOnVertexOneForEveryTree) {
   EXPECT_EQ(BoxPlace(Confirmed(4), 2), (TPoint{328, 48}));
 }
 
-TEST(Layout, ChessboardGeometry) {
+TEST(TryLayout, ChessboardGeometry) {
   struct Case {
     int n, font, radius, shift, firstColumn, lastRow, firstLine;
   };
@@ -67,7 +67,7 @@ TEST(Layout, ChessboardGeometry) {
   }
 }
 
-TEST(Confirm, RemainingEdgesAreTheNewTreeFollowedByZeros) {
+TEST(TryConfirm, RemainingEdgesAreTheNewTreeFollowedByZeros) {
   TWorkbenchState state = Confirmed(10);
   state.HistoryPos = 7;
   state.HistoryLast = 7;
@@ -91,7 +91,7 @@ TEST(Confirm, RemainingEdgesAreTheNewTreeFollowedByZeros) {
   EXPECT_EQ(state.HistoryLast, 7);
 }
 
-TEST(Confirm, VertexCountLineInBothEditions) {
+TEST(TryConfirm, VertexCountLineInBothEditions) {
   struct Case {
     int n;
     const char* english;
