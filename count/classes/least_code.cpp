@@ -1,6 +1,7 @@
 #include "least_code.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <stdexcept>
 
@@ -8,13 +9,23 @@ namespace {
 
 constexpr std::uint32_t Bit(int i) { return std::uint32_t{1} << i; }
 
+constexpr std::array<std::uint8_t, 256> kReversedBytes = [] {
+  std::array<std::uint8_t, 256> table{};
+  for (int b = 0; b < 256; ++b)
+    for (int i = 0; i < 8; ++i)
+      if (b & (1 << i)) table[b] |= static_cast<std::uint8_t>(1 << (7 - i));
+  return table;
+}();
+
+// Bit i moved to bit 31 - i.
+std::uint32_t Reversed(std::uint32_t x) {
+  return (std::uint32_t{kReversedBytes[x & 0xFF]} << 24) | (std::uint32_t{kReversedBytes[(x >> 8) & 0xFF]} << 16) |
+         (std::uint32_t{kReversedBytes[(x >> 16) & 0xFF]} << 8) | kReversedBytes[x >> 24];
+}
+
 // Labels L in `labels` moved to bit n + 1 - L, so that a right shift reaches
 // the labels below a given one.
-std::uint32_t Mirror(std::uint32_t labels, int n) {
-  std::uint32_t mirrored = 0;
-  for (; labels != 0; labels &= labels - 1) mirrored |= Bit(n + 1 - std::countr_zero(labels));
-  return mirrored;
-}
+std::uint32_t Mirror(std::uint32_t labels, int n) { return Reversed(labels) >> (30 - n); }
 
 // Subtree shape as a bracket string read as a number: 1, the children's
 // strings in a fixed order, 0. Equal strings mean isomorphic rooted branches.
@@ -172,6 +183,7 @@ bool TLeastCodeSolver::Solve(TTreeCode& code, const std::atomic<bool>* stop) {
 
   TEmbedding start{};
   start.freeLabels = Bit(n + 1) - 2;
+  start.freeMirror = Mirror(start.freeLabels, n);
   frontiers_[0].assign(1, start);
   int nextLow[kMaxClassVertices];
   int level = 0;
@@ -268,6 +280,8 @@ bool TLeastCodeSolver::Place(std::vector<TEmbedding>& to, const TEmbedding& e, i
     c.vertexOf[l] = static_cast<std::uint8_t>(v + 1);
     c.mapped |= Bit(v);
     c.freeLabels &= ~Bit(l);
+    c.freeMirror &= ~Bit(n_ + 1 - l);
+    if ((l & 1) && (oddDegrees_ & Bit(v))) ++c.oddOnOdd;
   }
   for (int i = 0; i < 2 && vertices[i] >= 0; ++i) {
     const int v = vertices[i];
@@ -285,35 +299,45 @@ bool TLeastCodeSolver::Place(std::vector<TEmbedding>& to, const TEmbedding& e, i
   return true;
 }
 
-// Necessary conditions for the remaining differences to be placeable.
+// Necessary conditions for the remaining differences to be placeable; the
+// cheap counting tests first, the label matching last.
 bool TLeastCodeSolver::Feasible(const TEmbedding& e) const {
   const int n = n_;
   const std::uint32_t rest = allDiffs_ & ~e.usedDiffs;
   if (rest == 0) return true;
   const std::uint32_t free = e.freeLabels;
-  const std::uint32_t freeMirror = Mirror(free, n);
+  const std::uint32_t freeMirror = e.freeMirror;
   const std::uint32_t unmapped = (Bit(n) - 1) & ~e.mapped;
+
+  // The differences sum to n(n-1)/2, whose parity is that of the number of
+  // odd-degree vertices with odd labels.
+  const int freeOdd = std::popcount(free & oddLabels_);
+  const int unmappedOdd = std::popcount(unmapped & oddDegrees_);
+  const int unmappedEven = std::popcount(unmapped) - unmappedOdd;
+  const int low = std::max(0, freeOdd - unmappedEven);
+  const int high = std::min(freeOdd, unmappedOdd);
+  if (low == high && ((static_cast<int>(e.oddOnOdd) + low) & 1) != targetParity_) return false;
+
   // Every labelled vertex needs a distinct remaining difference towards a
   // free label for each of its unlabelled neighbours.
   std::uint32_t open = 0;
-  int oddOnOdd = 0;
+  std::uint32_t hooks = 0;
   for (std::uint32_t ms = e.mapped; ms != 0; ms &= ms - 1) {
     const int v = std::countr_zero(ms);
+    const std::uint32_t outside = adj_[v] & unmapped;
+    if (outside == 0) continue;
     const int l = e.labelOf[v];
-    if ((oddDegrees_ & Bit(v)) && (l & 1)) ++oddOnOdd;
-    const int need = std::popcount(adj_[v] & unmapped);
-    if (need == 0) continue;
     open |= Bit(l);
+    hooks |= outside;
     const std::uint32_t reach = ((free >> l) | (freeMirror >> (n + 1 - l))) & rest;
-    if (std::popcount(reach) < need) return false;
+    if (std::popcount(reach) < std::popcount(outside)) return false;
   }
   bool freeEdge = false;
-  for (std::uint32_t us = unmapped; us != 0; us &= us - 1) {
-    if (adj_[std::countr_zero(us)] & unmapped) {
-      freeEdge = true;
-      break;
-    }
-  }
+  for (std::uint32_t us = unmapped & ~hooks; us != 0 && !freeEdge; us &= us - 1)
+    freeEdge = (adj_[std::countr_zero(us)] & unmapped) != 0;
+  for (std::uint32_t us = hooks; us != 0 && !freeEdge; us &= us - 1)
+    freeEdge = (adj_[std::countr_zero(us)] & unmapped) != 0;
+
   // Every remaining difference needs a pair of labels that can still be an
   // edge: an open label and a free one, or two free ones on a free edge.
   for (std::uint32_t rs = rest; rs != 0; rs &= rs - 1) {
@@ -324,18 +348,64 @@ bool TLeastCodeSolver::Feasible(const TEmbedding& e) const {
   }
   // Every free label needs a remaining difference to a free or open label.
   const std::uint32_t reachable = free | open;
-  const std::uint32_t reachableMirror = freeMirror | Mirror(open, n);
+  const std::uint32_t reachableMirror = Mirror(reachable, n);
   for (std::uint32_t fs = free; fs != 0; fs &= fs - 1) {
     const int l = std::countr_zero(fs);
     if ((((reachable >> l) | (reachableMirror >> (n + 1 - l))) & rest) == 0) return false;
   }
-  // The differences sum to n(n-1)/2, whose parity is that of the number of
-  // odd-degree vertices with odd labels.
-  const int freeOdd = std::popcount(free & oddLabels_);
-  const int unmappedOdd = std::popcount(unmapped & oddDegrees_);
-  const int unmappedEven = std::popcount(unmapped) - unmappedOdd;
-  const int low = std::max(0, freeOdd - unmappedEven);
-  const int high = std::min(freeOdd, unmappedOdd);
-  if (low == high && ((oddOnOdd + low) & 1) != targetParity_) return false;
+  return HooksCanTakeLabels(e, rest, hooks);
+}
+
+// The unlabelled neighbours of labelled vertices need distinct free labels,
+// each at a remaining difference from every labelled neighbour: a matching
+// of these vertices into the free labels (augmenting paths over label bits).
+bool TLeastCodeSolver::HooksCanTakeLabels(const TEmbedding& e, std::uint32_t rest,
+                                          std::uint32_t hookSet) const {
+  const std::uint32_t restDown = Reversed(rest);  // bit 31 - diff
+  std::uint32_t allowed[kMaxClassVertices];
+  int hooks = 0;
+  std::uint32_t any = 0;
+  for (std::uint32_t hs = hookSet; hs != 0; hs &= hs - 1) {
+    const int u = std::countr_zero(hs);
+    std::uint32_t labels = e.freeLabels;
+    for (std::uint32_t nb = adj_[u] & e.mapped; nb != 0; nb &= nb - 1) {
+      const int l = e.labelOf[std::countr_zero(nb)];
+      labels &= (rest << l) | (restDown >> (31 - l));
+    }
+    if (labels == 0) return false;
+    any |= labels;
+    allowed[hooks++] = labels;
+  }
+  if (std::popcount(any) < hooks) return false;
+  int owner[kMaxClassVertices + 2];
+  std::fill(std::begin(owner), std::end(owner), -1);
+  int pathHook[kMaxClassVertices + 1];
+  int pathLabel[kMaxClassVertices + 1];
+  std::uint32_t options[kMaxClassVertices + 1];
+  for (int h = 0; h < hooks; ++h) {
+    std::uint32_t seen = 0;
+    int top = 0;
+    pathHook[0] = h;
+    options[0] = allowed[h];
+    for (;;) {
+      if (top < 0) return false;
+      options[top] &= ~seen;
+      if (options[top] == 0) {
+        --top;
+        continue;
+      }
+      const int l = std::countr_zero(options[top]);
+      options[top] &= options[top] - 1;
+      seen |= Bit(l);
+      pathLabel[top] = l;
+      if (owner[l] < 0) {
+        for (int t = top; t >= 0; --t) owner[pathLabel[t]] = pathHook[t];
+        break;
+      }
+      ++top;
+      pathHook[top] = owner[l];
+      options[top] = allowed[owner[l]];
+    }
+  }
   return true;
 }

@@ -41,6 +41,8 @@ class TLeastCodeSolver {
     std::uint32_t usedDiffs;                       // differences of edges with both ends labelled
     std::uint32_t mapped;                          // vertices with a label
     std::uint32_t freeLabels;                      // bit L: label L not yet given
+    std::uint32_t freeMirror;                      // bit n + 1 - L: label L not yet given
+    std::uint32_t oddOnOdd;                        // odd-degree vertices with odd labels
   };
 
  private:
@@ -50,6 +52,7 @@ class TLeastCodeSolver {
   bool Place(std::vector<TEmbedding>& to, const TEmbedding& e, int l1, int v1, int partner,
              int l2, int v2, int d);
   bool Feasible(const TEmbedding& e) const;
+  bool HooksCanTakeLabels(const TEmbedding& e, std::uint32_t rest, std::uint32_t hookSet) const;
 
   int n_ = 0;
   std::uint32_t adj_[kMaxClassVertices];
