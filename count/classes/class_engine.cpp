@@ -144,22 +144,34 @@ void CodeToTree(int n, const std::uint8_t* code, TAdjTable& table, TEdgeList& ed
 }
 
 std::int32_t EnumerateTreeClasses(int n, TTreeSink& sink, StepPump* pump, int threads) {
+  if (n < 2 || n > kMaxClassVertices) throw std::invalid_argument("vertex count out of range");
   auto goOn = [&] { return sink.Idle() && (pump == nullptr || (*pump)()); };
   sink.BeginCandidate();
+  // The very first candidate, the star centred on 1, is always class 1:
+  // reported at once, as the candidate walk does, so that a stopped count
+  // still leaves its first block.
+  const std::size_t width = n - 1;
+  const std::vector<std::uint8_t> star(width, 1);
+  TAdjTable table;
+  TEdgeList edges;
+  CodeToTree(n, star.data(), table, edges);
+  sink.NewTree(1, table, edges);
+  if (!goOn()) return 1;
   std::vector<std::uint8_t> codes;
   const bool solved = SolveClassCodes(
       n, codes,
       [&](std::int64_t done, std::int64_t total) {
-        if (total > 0) sink.ShowProgress(static_cast<std::int32_t>(done), static_cast<std::int32_t>(done * 99 / total));
+        if (total > 0)
+          sink.ShowProgress(static_cast<std::int32_t>(done), static_cast<std::int32_t>(done * 99 / total));
         return goOn();
       },
       threads);
-  if (!solved) return 0;
-  const std::int32_t count = static_cast<std::int32_t>(codes.size() / std::max(1, n - 1));
-  TAdjTable table;
-  TEdgeList edges;
-  for (std::int32_t k = 1; k <= count; ++k) {
-    CodeToTree(n, &codes[static_cast<std::size_t>(k - 1) * (n - 1)], table, edges);
+  if (!solved) return 1;
+  if (codes.size() < width || !std::equal(star.begin(), star.end(), codes.begin()))
+    throw std::logic_error("the star is not the first class");
+  const auto count = static_cast<std::int32_t>(codes.size() / width);
+  for (std::int32_t k = 2; k <= count; ++k) {
+    CodeToTree(n, &codes[static_cast<std::size_t>(k - 1) * width], table, edges);
     sink.NewTree(k, table, edges);
     if (!goOn()) return k;
   }

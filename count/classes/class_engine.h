@@ -29,11 +29,12 @@ bool SolveClassCodes(int n, std::vector<std::uint8_t>& codes, const TClassProgre
 // The candidate with this code: its table and its edges in row-major order.
 void CodeToTree(int n, const std::uint8_t* code, TAdjTable& table, TEdgeList& edges);
 
-// The whole count with the notifications of EnumerateTrees: BeginCandidate
-// once at the start; ShowProgress(classes solved, percent 0..99) and Idle
-// every few milliseconds while solving; then NewTree for every class in order,
-// each followed by Idle. Idle returning false, or the pump (when given)
-// returning false, stops the count promptly. Returns the number of trees
-// reported.
+// The whole count (n = 2..20) with the notifications of EnumerateTrees:
+// BeginCandidate once at the start; NewTree for tree 1 (the star, always the
+// first candidate) at once; ShowProgress(classes solved, percent 0..99) and
+// Idle every few milliseconds while solving; then NewTree for every further
+// class in order, each followed by Idle. Idle returning false, or the pump
+// (when given) returning false, stops the count promptly. Returns the number
+// of trees reported.
 std::int32_t EnumerateTreeClasses(int n, TTreeSink& sink, StepPump* pump = nullptr,
                                   int threads = 0);

@@ -99,6 +99,7 @@ TEST(ClassEngine, ShowsGrowingProgressBelowAHundredAndBeginsFirst) {
   EXPECT_EQ(EnumerateTreeClasses(15, sink), 7741);
   EXPECT_EQ(sink.begins, 1);
   EXPECT_FALSE(sink.beginAfterOther);
+  ASSERT_EQ(sink.blocks.size(), 7741u);
   ASSERT_FALSE(sink.progress.empty());
   for (std::size_t i = 0; i < sink.progress.size(); ++i) {
     const auto [count, percent] = sink.progress[i];
@@ -114,11 +115,13 @@ TEST(ClassEngine, ShowsGrowingProgressBelowAHundredAndBeginsFirst) {
   EXPECT_GE(sink.idles, 7741);
 }
 
-TEST(ClassEngine, StopsWhileSolvingWithoutReportingATree) {
+TEST(ClassEngine, StopsWhileSolvingWithOnlyTheStarReported) {
   TKeepingSink sink(18);
   sink.stopWhenSolving = true;
-  EXPECT_EQ(EnumerateTreeClasses(18, sink), 0);
-  EXPECT_TRUE(sink.blocks.empty());
+  EXPECT_EQ(EnumerateTreeClasses(18, sink), 1);
+  ASSERT_EQ(sink.blocks.size(), 1u);
+  EXPECT_EQ(sink.blocks[0].k, 1);
+  EXPECT_EQ(sink.blocks[0].rows[0], "=*****************");
   EXPECT_EQ(sink.progress.size(), 1u);
   EXPECT_LT(sink.progress[0].first, 123867);
 }
