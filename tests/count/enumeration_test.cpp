@@ -72,7 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{5, 3, 24}, CountCase{6, 6, 120}, CountCase{7, 11, 720},
                       CountCase{8, 23, 5040}, CountCase{9, 47, 40320},
                       CountCase{10, 106, 362880}),
-    [](const auto& info) { return "n" + std::to_string(info.param.n); });
+    [](const auto& info) {
+      std::string name = "n";  // built in place: "n" + std::string trips GCC 12's -Wrestrict
+      name += std::to_string(info.param.n);
+      return name;
+    });
 
 TEST(EnumerationOrder, TreesComeAsTheirFirstCandidateNumbersThem) {
   const std::vector<std::pair<int, std::vector<Edges>>> cases = {
