@@ -184,6 +184,7 @@ bool TLeastCodeSolver::Solve(TTreeCode& code, const std::atomic<bool>* stop) {
   TEmbedding start{};
   start.freeLabels = Bit(n + 1) - 2;
   start.freeMirror = Mirror(start.freeLabels, n);
+  start.freeEdges = static_cast<std::uint8_t>(n - 1);
   frontiers_[0].assign(1, start);
   int nextLow[kMaxClassVertices];
   int level = 0;
@@ -278,10 +279,17 @@ bool TLeastCodeSolver::Place(std::vector<TEmbedding>& to, const TEmbedding& e, i
     }
     c.labelOf[v] = static_cast<std::uint8_t>(l);
     c.vertexOf[l] = static_cast<std::uint8_t>(v + 1);
+    c.freeEdges = static_cast<std::uint8_t>(c.freeEdges - std::popcount(adj_[v] & ~c.mapped));
     c.mapped |= Bit(v);
     c.freeLabels &= ~Bit(l);
     c.freeMirror &= ~Bit(n_ + 1 - l);
     if ((l & 1) && (oddDegrees_ & Bit(v))) ++c.oddOnOdd;
+    const std::uint32_t unmapped = ~c.mapped;
+    if (adj_[v] & unmapped) c.boundary |= Bit(v);
+    for (std::uint32_t nb = adj_[v] & c.boundary; nb != 0; nb &= nb - 1) {
+      const int x = std::countr_zero(nb);
+      if ((adj_[x] & unmapped) == 0) c.boundary &= ~Bit(x);
+    }
   }
   for (int i = 0; i < 2 && vertices[i] >= 0; ++i) {
     const int v = vertices[i];
@@ -319,40 +327,34 @@ bool TLeastCodeSolver::Feasible(const TEmbedding& e) const {
   if (low == high && ((static_cast<int>(e.oddOnOdd) + low) & 1) != targetParity_) return false;
 
   // Every labelled vertex needs a distinct remaining difference towards a
-  // free label for each of its unlabelled neighbours.
+  // free label for each of its unlabelled neighbours. What these vertices
+  // reach also covers the remaining differences below.
   std::uint32_t open = 0;
   std::uint32_t hooks = 0;
-  for (std::uint32_t ms = e.mapped; ms != 0; ms &= ms - 1) {
-    const int v = std::countr_zero(ms);
+  std::uint32_t covered = 0;
+  for (std::uint32_t bs = e.boundary; bs != 0; bs &= bs - 1) {
+    const int v = std::countr_zero(bs);
     const std::uint32_t outside = adj_[v] & unmapped;
-    if (outside == 0) continue;
     const int l = e.labelOf[v];
     open |= Bit(l);
     hooks |= outside;
     const std::uint32_t reach = ((free >> l) | (freeMirror >> (n + 1 - l))) & rest;
     if (std::popcount(reach) < std::popcount(outside)) return false;
+    covered |= reach;
   }
-  bool freeEdge = false;
-  for (std::uint32_t us = unmapped & ~hooks; us != 0 && !freeEdge; us &= us - 1)
-    freeEdge = (adj_[std::countr_zero(us)] & unmapped) != 0;
-  for (std::uint32_t us = hooks; us != 0 && !freeEdge; us &= us - 1)
-    freeEdge = (adj_[std::countr_zero(us)] & unmapped) != 0;
-
-  // Every remaining difference needs a pair of labels that can still be an
-  // edge: an open label and a free one, or two free ones on a free edge.
-  for (std::uint32_t rs = rest; rs != 0; rs &= rs - 1) {
-    const int diff = std::countr_zero(rs);
-    const std::uint32_t upFree = free >> diff;
-    if ((open & upFree) || (free & (open >> diff)) || (freeEdge && (free & upFree))) continue;
-    return false;
-  }
-  // Every free label needs a remaining difference to a free or open label.
+  // Every free label needs a remaining difference to a free or open label;
+  // two free labels can make a remaining difference only on a free edge.
   const std::uint32_t reachable = free | open;
   const std::uint32_t reachableMirror = Mirror(reachable, n);
+  std::uint32_t freePairs = 0;
   for (std::uint32_t fs = free; fs != 0; fs &= fs - 1) {
     const int l = std::countr_zero(fs);
     if ((((reachable >> l) | (reachableMirror >> (n + 1 - l))) & rest) == 0) return false;
+    freePairs |= free >> l;
   }
+  if (e.freeEdges > 0) covered |= freePairs;
+  // Every remaining difference needs a pair of labels that can still be an edge.
+  if (rest & ~covered) return false;
   return HooksCanTakeLabels(e, rest, hooks);
 }
 
@@ -377,6 +379,15 @@ bool TLeastCodeSolver::HooksCanTakeLabels(const TEmbedding& e, std::uint32_t res
     allowed[hooks++] = labels;
   }
   if (std::popcount(any) < hooks) return false;
+  // Most calls succeed with each hook taking its lowest label still free.
+  std::uint32_t taken = 0;
+  int h = 0;
+  for (; h < hooks; ++h) {
+    const std::uint32_t left = allowed[h] & ~taken;
+    if (left == 0) break;
+    taken |= left & (0u - left);
+  }
+  if (h == hooks) return true;
   int owner[kMaxClassVertices + 2];
   std::fill(std::begin(owner), std::end(owner), -1);
   int pathHook[kMaxClassVertices + 1];
