@@ -1,6 +1,7 @@
 #include "solver.h"
 
 #include <bit>
+#include <limits>
 
 namespace {
 
@@ -8,6 +9,15 @@ bool Single(std::uint32_t m) { return m != 0 && (m & (m - 1)) == 0; }
 int Low(std::uint32_t m) { return std::countr_zero(m); }
 int High(std::uint32_t m) { return 31 - std::countl_zero(m); }
 constexpr std::uint32_t kOddLabels = 0xAAAAAAAAu;
+
+// Bit i moves to bit 31 - i.
+std::uint32_t Reverse(std::uint32_t m) {
+  m = ((m >> 1) & 0x55555555u) | ((m & 0x55555555u) << 1);
+  m = ((m >> 2) & 0x33333333u) | ((m & 0x33333333u) << 2);
+  m = ((m >> 4) & 0x0F0F0F0Fu) | ((m & 0x0F0F0F0Fu) << 4);
+  m = ((m >> 8) & 0x00FF00FFu) | ((m & 0x00FF00FFu) << 8);
+  return (m >> 16) | (m << 16);
+}
 
 }  // namespace
 
@@ -19,6 +29,7 @@ GracefulSolver::GracefulSolver(const TGraphDef& graph, StepPump& pump)
   for (int e = 0; e < m_; ++e) {
     eu_[e] = graph.Edges[e + 1].A;
     ev_[e] = graph.Edges[e + 1].B;
+    ends_[e] = (Mask{1} << eu_[e]) | (Mask{1} << ev_[e]);
     ++degree[eu_[e]];
     ++degree[ev_[e]];
     neighbours_[eu_[e]] |= Mask{1} << ev_[e];
@@ -45,40 +56,61 @@ std::vector<std::pair<int, int>> GracefulSolver::TwinPairs() const {
   return pairs;
 }
 
-bool GracefulSolver::EdgePass(State& s, bool& changed) const {
+bool GracefulSolver::EdgePass(State& s, Dirty& dirty) const {
+  const Dirty seen = dirty;
+  dirty = {};
   for (int e = 0; e < m_; ++e) {
+    // Only edges next to a change can lose labels or differences.
+    if (!((seen.edges >> e) & 1) && !((seen.vertices | dirty.vertices) & ends_[e])) continue;
     const int u = eu_[e];
     const int v = ev_[e];
     const Mask du = s.dom[u];
     const Mask dv = s.dom[v];
     const Mask de = s.diffs[e];
+    // Walk the labels of the smaller end x; y is the other end. Label b of x
+    // reaches the labels b + d and b - d of y for each allowed difference d.
+    const bool uSmaller = std::popcount(du) <= std::popcount(dv);
+    const Mask dx = uSmaller ? du : dv;
+    const Mask dy = uSmaller ? dv : du;
+    const Mask reversedDiffs = Reverse(de);
+    const Mask reversedY = Reverse(dy);
+    Mask nx = 0;
+    Mask ny = 0;
     Mask ne = 0;
-    Mask nu = 0;
-    for (Mask rest = de; rest != 0; rest &= rest - 1) {
-      const int d = Low(rest);
-      const Mask reach = du & ((dv << d) | (dv >> d));
-      if (reach != 0) {
-        ne |= Mask{1} << d;
-        nu |= reach;
-      }
+    // An edge whose end order is known reaches only one way.
+    const bool xBelow = orient_[e] == (uSmaller ? 1 : 2);
+    const bool xAbove = orient_[e] == (uSmaller ? 2 : 1);
+    const Mask up = xAbove ? 0 : ~Mask{0};
+    const Mask down = xBelow ? 0 : ~Mask{0};
+    for (Mask rest = dx; rest != 0; rest &= rest - 1) {
+      const int b = Low(rest);
+      const Mask reached = dy & (((de << b) & up) | ((reversedDiffs >> (31 - b)) & down));
+      if (reached == 0) continue;
+      nx |= Mask{1} << b;
+      ny |= reached;
+      ne |= ((dy >> b) & up) | ((reversedY >> (31 - b)) & down);
     }
+    ne &= de;
     if (ne == 0) return false;
-    Mask nv = 0;
-    for (Mask rest = ne; rest != 0; rest &= rest - 1) {
-      const int d = Low(rest);
-      nv |= dv & ((nu << d) | (nu >> d));
-    }
-    if (ne != de || nu != du || nv != dv) {
+    const Mask nu = uSmaller ? nx : ny;
+    const Mask nv = uSmaller ? ny : nx;
+    if (ne != de) {
       s.diffs[e] = ne;
+      dirty.edges |= Mask{1} << e;
+    }
+    if (nu != du) {
       s.dom[u] = nu;
+      dirty.vertices |= Mask{1} << u;
+    }
+    if (nv != dv) {
       s.dom[v] = nv;
-      changed = true;
+      dirty.vertices |= Mask{1} << v;
     }
   }
   return true;
 }
 
-bool GracefulSolver::LabelPass(State& s, bool& changed) const {
+bool GracefulSolver::LabelPass(State& s, Dirty& dirty) const {
   // Every label is used exactly once: n labels on n vertices.
   Mask once = 0;
   Mask twice = 0;
@@ -106,13 +138,13 @@ bool GracefulSolver::LabelPass(State& s, bool& changed) const {
     if (nd == 0) return false;
     if (nd != d) {
       s.dom[v] = nd;
-      changed = true;
+      dirty.vertices |= Mask{1} << v;
     }
   }
   return true;
 }
 
-bool GracefulSolver::DiffPass(State& s, bool& changed) const {
+bool GracefulSolver::DiffPass(State& s, Dirty& dirty) const {
   // Every difference 1..m is used by exactly one edge.
   Mask once = 0;
   Mask twice = 0;
@@ -140,13 +172,13 @@ bool GracefulSolver::DiffPass(State& s, bool& changed) const {
     if (nd == 0) return false;
     if (nd != d) {
       s.diffs[e] = nd;
-      changed = true;
+      dirty.edges |= Mask{1} << e;
     }
   }
   return true;
 }
 
-bool GracefulSolver::OrderPass(State& s, bool& changed) const {
+bool GracefulSolver::OrderPass(State& s, Dirty& dirty) const {
   for (const auto& [a, b] : less_) {
     const Mask da = s.dom[a];
     const Mask db = s.dom[b];
@@ -154,16 +186,19 @@ bool GracefulSolver::OrderPass(State& s, bool& changed) const {
     if (nb == 0) return false;
     const Mask na = da & ((Mask{1} << High(nb)) - 1);
     if (na == 0) return false;
-    if (na != da || nb != db) {
+    if (na != da) {
       s.dom[a] = na;
+      dirty.vertices |= Mask{1} << a;
+    }
+    if (nb != db) {
       s.dom[b] = nb;
-      changed = true;
+      dirty.vertices |= Mask{1} << b;
     }
   }
   return true;
 }
 
-bool GracefulSolver::ParityPass(State& s, bool& changed) const {
+bool GracefulSolver::ParityPass(State& s, Dirty& dirty) const {
   int sum = 0;
   int open = 0;
   int openCount = 0;
@@ -182,17 +217,15 @@ bool GracefulSolver::ParityPass(State& s, bool& changed) const {
   if (nd == 0) return false;
   if (nd != s.dom[open]) {
     s.dom[open] = nd;
-    changed = true;
+    dirty.vertices |= Mask{1} << open;
   }
   return true;
 }
 
-bool GracefulSolver::Propagate(State& s) const {
-  bool changed = true;
-  while (changed) {
-    changed = false;
-    if (!EdgePass(s, changed) || !LabelPass(s, changed) || !DiffPass(s, changed) ||
-        !OrderPass(s, changed) || !ParityPass(s, changed)) {
+bool GracefulSolver::Propagate(State& s, Dirty dirty) const {
+  while (dirty.vertices != 0 || dirty.edges != 0) {
+    if (!EdgePass(s, dirty) || !LabelPass(s, dirty) || !DiffPass(s, dirty) ||
+        !OrderPass(s, dirty) || !ParityPass(s, dirty)) {
       return false;
     }
   }
@@ -205,31 +238,38 @@ TLabeling GracefulSolver::LabelingOf(const State& s) const {
   return labeling;
 }
 
-GracefulSolver::Step GracefulSolver::Search(const State& parent) {
-  ++nodes_;
-  if (!pump_()) return Step::Stop;
-  State s = parent;
-  if (!Propagate(s)) return Step::Go;
+bool GracefulSolver::Solved(const State& s) const {
+  for (int v = 1; v <= n_; ++v) {
+    if (!Single(s.dom[v])) return false;
+  }
+  return true;
+}
 
+std::uint32_t GracefulSolver::Random() {
+  // xorshift64*: cheap, and the same sequence on every run.
+  random_ ^= random_ >> 12;
+  random_ ^= random_ << 25;
+  random_ ^= random_ >> 27;
+  return static_cast<std::uint32_t>((random_ * 0x2545F4914F6CDD1Dull) >> 32);
+}
+
+void GracefulSolver::Expand(Frame& frame, bool randomised) {
+  const State& s = frame.state;
+  frame.count = 0;
+  frame.next = 0;
   int bestVertex = 0;
   int bestSize = 99;
+  int ties = 0;
   for (int v = 1; v <= n_; ++v) {
     const int size = std::popcount(s.dom[v]);
-    if (size > 1 && size < bestSize) {
+    if (size < 2 || size > bestSize) continue;
+    if (size < bestSize) {
       bestSize = size;
       bestVertex = v;
+      ties = 1;
+    } else if (randomised && Random() % ++ties == 0) {
+      bestVertex = v;
     }
-  }
-  if (bestVertex == 0) {
-    if (firstOnly_) {
-      found_ = LabelingOf(s);
-      return Step::Done;
-    }
-    if (!sink_(LabelingOf(s))) {
-      aborted_ = true;
-      return Step::Stop;
-    }
-    return Step::Go;
   }
 
   // A difference is settled once an edge with both ends labelled holds it.
@@ -238,83 +278,191 @@ GracefulSolver::Step GracefulSolver::Search(const State& parent) {
     if (Single(s.dom[eu_[e]]) && Single(s.dom[ev_[e]])) settled |= s.diffs[e];
   }
   int bestDiff = 0;
-  int bestPlacements = bestSize + 1;  // a tie goes to the difference
+  int bestPlacements = bestSize + 1;  // a tie with the vertex goes to the difference
+  ties = 0;
   for (Mask rest = fullDiffs_ & ~settled; rest != 0;) {
     const int d = High(rest);
     rest &= ~(Mask{1} << d);
     int placements = 0;
-    for (int e = 0; e < m_ && placements < bestPlacements; ++e) {
+    for (int e = 0; e < m_ && placements <= bestPlacements; ++e) {
       if (!(s.diffs[e] & (Mask{1} << d))) continue;
       const Mask du = s.dom[eu_[e]];
       const Mask dv = s.dom[ev_[e]];
-      placements += std::popcount(du & (dv << d)) + std::popcount(du & (dv >> d));
+      if (orient_[e] != 1) placements += std::popcount(du & (dv << d));
+      if (orient_[e] != 2) placements += std::popcount(du & (dv >> d));
     }
     if (placements < bestPlacements) {
       bestPlacements = placements;
+      bestDiff = d;
+      ties = 1;
+    } else if (randomised && bestDiff != 0 && placements == bestPlacements &&
+               Random() % ++ties == 0) {
       bestDiff = d;
     }
   }
 
   if (bestDiff == 0) {
     for (Mask rest = s.dom[bestVertex]; rest != 0; rest &= rest - 1) {
-      State child = s;
-      child.dom[bestVertex] = rest & (~rest + 1);
-      const Step step = Search(child);
-      if (step != Step::Go) return step;
+      frame.moves[frame.count++] = {static_cast<std::uint8_t>(bestVertex),
+                                    static_cast<std::uint8_t>(Low(rest)), 0, 0, 0, false};
     }
-    return Step::Go;
-  }
-  const int d = bestDiff;
-  for (int e = 0; e < m_; ++e) {
-    if (!(s.diffs[e] & (Mask{1} << d))) continue;
-    const int u = eu_[e];
-    const int v = ev_[e];
-    const Mask du = s.dom[u];
-    const Mask dv = s.dom[v];
-    for (int side = 0; side < 2; ++side) {
-      // side 0: u above v; side 1: u below v.
-      const Mask starts = side == 0 ? du & (dv << d) : du & (dv >> d);
-      for (Mask rest = starts; rest != 0; rest &= rest - 1) {
+  } else {
+    const int d = bestDiff;
+    for (int e = 0; e < m_; ++e) {
+      if (!(s.diffs[e] & (Mask{1} << d))) continue;
+      const int u = eu_[e];
+      const int v = ev_[e];
+      const Mask du = s.dom[u];
+      const Mask dv = s.dom[v];
+      for (Mask rest = orient_[e] == 1 ? 0 : du & (dv << d); rest != 0; rest &= rest - 1) {
         const int a = Low(rest);
-        State child = s;
-        child.dom[u] = Mask{1} << a;
-        child.dom[v] = Mask{1} << (side == 0 ? a - d : a + d);
-        child.diffs[e] = Mask{1} << d;
-        const Step step = Search(child);
-        if (step != Step::Go) return step;
+        frame.moves[frame.count++] = {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(a),
+                                      static_cast<std::uint8_t>(v),
+                                      static_cast<std::uint8_t>(a - d),
+                                      static_cast<std::uint8_t>(e), true};
+      }
+      for (Mask rest = orient_[e] == 2 ? 0 : du & (dv >> d); rest != 0; rest &= rest - 1) {
+        const int a = Low(rest);
+        frame.moves[frame.count++] = {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(a),
+                                      static_cast<std::uint8_t>(v),
+                                      static_cast<std::uint8_t>(a + d),
+                                      static_cast<std::uint8_t>(e), true};
       }
     }
   }
-  return Step::Go;
+  if (randomised) {
+    for (int i = frame.count - 1; i > 0; --i) {
+      std::swap(frame.moves[i], frame.moves[Random() % static_cast<std::uint32_t>(i + 1)]);
+    }
+  }
 }
 
-GracefulSolver::Outcome GracefulSolver::FindOne(TLabeling& out) {
+GracefulSolver::Run GracefulSolver::Visit(Walk& walk, const State& s, bool randomised) {
+  if (Solved(s)) {
+    if (firstOnly_) {
+      found_ = LabelingOf(s);
+      return Run::Found;
+    }
+    if (!sink_(LabelingOf(s))) {
+      aborted_ = true;
+      return Run::Stop;
+    }
+    return Run::Paused;  // go on
+  }
+  walk.stack.emplace_back();
+  walk.stack.back().state = s;
+  Expand(walk.stack.back(), randomised);
+  return Run::Paused;
+}
+
+GracefulSolver::Run GracefulSolver::Resume(Walk& walk, std::int64_t budget, bool randomised) {
+  if (!walk.started) {
+    walk.started = true;
+    State root = Root();
+    if (!Propagate(root, {fullLabels_ | 1u, (Mask{1} << m_) - 1})) return Run::Exhausted;
+    const Run run = Visit(walk, root, randomised);
+    if (run != Run::Paused) return run;
+  }
+  while (!walk.stack.empty()) {
+    Frame& top = walk.stack.back();
+    if (top.next == top.count) {
+      walk.stack.pop_back();
+      continue;
+    }
+    if (budget-- <= 0) return Run::Paused;
+    ++nodes_;
+    if (!pump_()) return Run::Stop;
+    const Move move = top.moves[top.next++];
+    State child = top.state;
+    Dirty dirty;
+    child.dom[move.u] = Mask{1} << move.a;
+    dirty.vertices = Mask{1} << move.u;
+    if (move.difference) {
+      child.dom[move.v] = Mask{1} << move.b;
+      child.diffs[move.e] = Mask{1} << (move.a > move.b ? move.a - move.b : move.b - move.a);
+      dirty.vertices |= Mask{1} << move.v;
+      dirty.edges = Mask{1} << move.e;
+    }
+    if (!Propagate(child, dirty)) continue;
+    const Run run = Visit(walk, child, randomised);
+    if (run != Run::Paused) return run;
+  }
+  return Run::Exhausted;
+}
+
+GracefulSolver::State GracefulSolver::Root() const {
   State root;
   root.dom.fill(0);
   root.diffs.fill(0);
   for (int v = 1; v <= n_; ++v) root.dom[v] = fullLabels_;
   for (int e = 0; e < m_; ++e) root.diffs[e] = fullDiffs_;
-  firstOnly_ = true;
-  const Step step = Search(root);
-  if (step == Step::Done) {
-    out = found_;
-    return Outcome::Found;
+  return root;
+}
+
+namespace {
+
+// 1, 1, 2, 1, 1, 2, 4, 1, 1, 2, 1, 1, 2, 4, 8, ...
+std::int64_t Luby(std::int64_t i) {
+  for (std::int64_t k = 1;; ++k) {
+    const std::int64_t end = (std::int64_t{1} << k) - 1;
+    if (i == end) return std::int64_t{1} << (k - 1);
+    if (i < end) return Luby(i - (std::int64_t{1} << (k - 1)) + 1);
   }
-  return step == Step::Stop ? Outcome::Stopped : Outcome::None;
+}
+
+constexpr std::int64_t kSliceNodes = 64;
+
+}  // namespace
+
+void GracefulSolver::OrientEdges() {
+  std::array<Mask, kMaxVertices + 1> below{};  // vertices with a smaller label
+  for (const auto& [a, b] : less_) below[b] |= Mask{1} << a;
+  for (int k = 1; k <= n_; ++k) {
+    for (int v = 1; v <= n_; ++v) {
+      if ((below[v] >> k) & 1) below[v] |= below[k];
+    }
+  }
+  for (int e = 0; e < m_; ++e) {
+    orient_[e] = ((below[ev_[e]] >> eu_[e]) & 1) ? 1 : ((below[eu_[e]] >> ev_[e]) & 1) ? 2 : 0;
+  }
+}
+
+GracefulSolver::Outcome GracefulSolver::FindOne(TLabeling& out) {
+  firstOnly_ = true;
+  OrientEdges();
+  // Slices of growing size alternate between a randomised probe, started
+  // afresh each time, and one systematic search resumed where it paused:
+  // a lucky probe ends searches that are long in the systematic order, and
+  // a proof that none exists costs at most about twice the systematic search.
+  Walk systematic;
+  for (std::int64_t slice = 1;; ++slice) {
+    const std::int64_t budget = kSliceNodes * Luby(slice);
+    Walk probe;
+    Run run = Resume(probe, budget, true);
+    if (run == Run::Paused) run = Resume(systematic, budget, false);
+    switch (run) {
+      case Run::Found:
+        out = found_;
+        return Outcome::Found;
+      case Run::Exhausted:
+        return Outcome::None;
+      case Run::Stop:
+        return Outcome::Stopped;
+      case Run::Paused:
+        break;
+    }
+  }
 }
 
 GracefulSolver::Outcome GracefulSolver::Enumerate(
     const std::function<bool(const TLabeling&)>& sink) {
-  State root;
-  root.dom.fill(0);
-  root.diffs.fill(0);
-  for (int v = 1; v <= n_; ++v) root.dom[v] = fullLabels_;
-  for (int e = 0; e < m_; ++e) root.diffs[e] = fullDiffs_;
   firstOnly_ = false;
+  OrientEdges();
   sink_ = sink;
   aborted_ = false;
-  const Step step = Search(root);
+  Walk walk;
+  const Run run = Resume(walk, std::numeric_limits<std::int64_t>::max(), false);
   sink_ = nullptr;
-  if (step == Step::Stop) return aborted_ ? Outcome::Aborted : Outcome::Stopped;
+  if (run == Run::Stop) return aborted_ ? Outcome::Aborted : Outcome::Stopped;
   return Outcome::Complete;
 }

@@ -2,7 +2,8 @@
 // and edge-difference domains as bit masks, propagated to a fixpoint, with
 // optional "label of a < label of b" constraints. Depth-first search,
 // branching on the difference with the fewest placements unless some vertex
-// has a smaller domain. The pump is called once per search node.
+// has a smaller domain; restarts with a randomised probe. The pump is
+// called once per search node.
 #pragma once
 
 #include <array>
@@ -42,21 +43,58 @@ class GracefulSolver {
     std::array<Mask, kMaxVertices + 1> dom;  // bit l: the vertex may get label l
     std::array<Mask, kMaxVertices> diffs;    // bit d: the edge may get difference d
   };
-  enum class Step { Go, Done, Stop };
+  // One child of a node: vertex u gets label a; for a difference branch
+  // also vertex v gets label b and edge e the difference |a - b|.
+  struct Move {
+    std::uint8_t u, a, v, b, e;
+    bool difference;
+  };
+  static constexpr int kMaxMoves = kMaxVertices + 1;
+  struct Frame {
+    State state;
+    std::array<Move, kMaxMoves> moves;
+    int count = 0;
+    int next = 0;
+  };
+  // A depth-first search that can be paused after a number of nodes and
+  // resumed where it stopped.
+  struct Walk {
+    std::vector<Frame> stack;
+    bool started = false;
+  };
+  enum class Run { Found, Exhausted, Paused, Stop };
 
-  bool Propagate(State& s) const;
-  bool EdgePass(State& s, bool& changed) const;
-  bool LabelPass(State& s, bool& changed) const;
-  bool DiffPass(State& s, bool& changed) const;
-  bool OrderPass(State& s, bool& changed) const;
-  bool ParityPass(State& s, bool& changed) const;
-  Step Search(const State& s);
+  // What changed since the state was last at a fixpoint: vertex domains
+  // (bit v) and edge difference domains (bit e).
+  struct Dirty {
+    Mask vertices = 0;
+    Mask edges = 0;
+  };
+  bool Propagate(State& s, Dirty dirty) const;
+  bool EdgePass(State& s, Dirty& dirty) const;
+  bool LabelPass(State& s, Dirty& dirty) const;
+  bool DiffPass(State& s, Dirty& dirty) const;
+  bool OrderPass(State& s, Dirty& dirty) const;
+  bool ParityPass(State& s, Dirty& dirty) const;
+  bool Solved(const State& s) const;
+  void Expand(Frame& frame, bool randomised);
+  // Visits a propagated state: a solution, or a frame pushed for its children.
+  Run Visit(Walk& walk, const State& s, bool randomised);
+  Run Resume(Walk& walk, std::int64_t budget, bool randomised);
+  std::uint32_t Random();
   TLabeling LabelingOf(const State& s) const;
+  State Root() const;
+  // Orients the edges whose end order the constraints imply.
+  void OrientEdges();
 
   int n_;
   int m_;
   std::array<int, kMaxVertices> eu_{};
   std::array<int, kMaxVertices> ev_{};
+  std::array<Mask, kMaxVertices> ends_{};  // bits of the two end vertices
+  // Per edge, what the order constraints imply: 1 if label of eu_ < label of
+  // ev_, 2 if above, 0 if nothing.
+  std::array<std::uint8_t, kMaxVertices> orient_{};
   std::vector<int> oddVertices_;
   int parity_ = 0;  // parity that the labels of the odd-degree vertices must sum to
   Mask fullLabels_;
@@ -69,4 +107,5 @@ class GracefulSolver {
   TLabeling found_;
   std::int64_t nodes_ = 0;
   bool aborted_ = false;
+  std::uint64_t random_ = 0x9E3779B97F4A7C15ull;
 };
