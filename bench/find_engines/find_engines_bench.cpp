@@ -1,0 +1,135 @@
+// Times of the graceful search engines on the cases they are built for.
+// Run by hand: find_engines_bench [first|all|star|ratio]... (no argument: all).
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "dispatch.h"
+#include "test_graphs.h"
+
+namespace {
+
+struct Timed {
+  double ms = 0;
+  int count = 0;
+};
+
+Timed TimeSearch(const TGraphDef& graph, bool onlyOne, GracefulEngine engine) {
+  StepPump pump;
+  Timed timed;
+  const auto start = std::chrono::steady_clock::now();
+  const SearchResult result =
+      SearchWithEngines(graph, onlyOne, [](std::int32_t, const TLabeling&) {}, pump, engine);
+  timed.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  timed.count = result.count;
+  return timed;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t mid = values.size() / 2;
+  return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+void Summary(const char* what, const std::vector<double>& ms) {
+  std::printf("%-44s n=%3zu  median %10.2f ms  worst %10.2f ms\n", what, ms.size(), Median(ms),
+              *std::max_element(ms.begin(), ms.end()));
+}
+
+void FirstLabelingAt20(int trees) {
+  std::vector<double> ms;
+  for (int seed = 1; seed <= trees; ++seed) {
+    ms.push_back(TimeSearch(RandomTree(20, 70000 + seed), true, GracefulEngine::Automatic).ms);
+  }
+  Summary("first labeling, random trees of 20", ms);
+  const NamedGraph structured[] = {
+      {"path numbered along itself", Path(20)},
+      {"spider 3 legs of 6, leg by leg", Spider(3, 6)},
+      {"spider 6 legs of 3, leg by leg", Spider(6, 3)},
+      {"spider 19 legs of 1 (star)", Spider(19, 1)},
+      {"caterpillar spine 5, 3 leaves each", Caterpillar(5, 3)},
+      {"caterpillar spine 10, 1 leaf each", Caterpillar(10, 1)},
+      {"double star 9+9", DoubleStar(9, 9)},
+      {"star, centre 20", Star(20, 20)},
+  };
+  std::vector<double> all = ms;
+  for (const NamedGraph& g : structured) {
+    const Timed t = TimeSearch(g.graph, true, GracefulEngine::Automatic);
+    std::printf("  %-42s %10.2f ms\n", g.name.c_str(), t.ms);
+    all.push_back(t.ms);
+  }
+  Summary("first labeling, random and structured", all);
+}
+
+void AllMode(int trees) {
+  std::vector<double> ms10;
+  for (int seed = 1; seed <= trees; ++seed) {
+    ms10.push_back(TimeSearch(RandomTree(10, 80000 + seed), false, GracefulEngine::Automatic).ms);
+  }
+  Summary("all mode, random trees of 10", ms10);
+  const NamedGraph dense10[] = {{"star 10", Star(10, 1)}, {"path 10", Path(10)},
+                                {"double star 4+4", DoubleStar(4, 4)},
+                                {"two triangles and path 4",
+                                 GraphOf(10, {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 4},
+                                              {7, 8}, {8, 9}, {9, 10}})}};
+  for (const NamedGraph& g : dense10) {
+    const Timed t = TimeSearch(g.graph, false, GracefulEngine::Automatic);
+    std::printf("  all mode, %-32s %10.2f ms  (%d labelings)\n", g.name.c_str(), t.ms, t.count);
+  }
+  std::vector<double> ms14;
+  for (int seed = 1; seed <= trees; ++seed) {
+    const Timed t = TimeSearch(RandomTree(14, 90000 + seed), false, GracefulEngine::Automatic);
+    ms14.push_back(t.ms);
+  }
+  Summary("all mode, random trees of 14", ms14);
+}
+
+void StarOf12() {
+  const TGraphDef star = Star(12, 1);
+  const Timed automatic = TimeSearch(star, false, GracefulEngine::Automatic);
+  const Timed walk = TimeSearch(star, false, GracefulEngine::LiteralWalk);
+  std::printf("all mode, star of 12: automatic %.0f ms, literal walk %.0f ms (%d labelings)\n",
+              automatic.ms, walk.ms, automatic.count);
+}
+
+// The engines against the literal walk where the walk finishes.
+void Ratio(int trees) {
+  for (int n : {12, 13}) {
+    for (bool onlyOne : {true, false}) {
+      if (n == 13 && !onlyOne) continue;  // about 20 s per tree for the walk
+      std::vector<double> ratios;
+      std::vector<double> walkMs;
+      for (int seed = 1; seed <= trees; ++seed) {
+        const TGraphDef tree = RandomTree(n, 60000 + 100 * n + seed);
+        const GracefulEngine fast = onlyOne ? GracefulEngine::FirstLabeling : GracefulEngine::AllLabelings;
+        const Timed engine = TimeSearch(tree, onlyOne, fast);
+        const Timed walk = TimeSearch(tree, onlyOne, GracefulEngine::LiteralWalk);
+        walkMs.push_back(walk.ms);
+        ratios.push_back(walk.ms / std::max(engine.ms, 1e-3));
+      }
+      std::printf("n=%d %-9s literal walk median %9.2f ms; walk/solver time ratio median %8.1f, min %8.2f\n",
+                  n, onlyOne ? "only one" : "all", Median(walkMs), Median(ratios),
+                  *std::min_element(ratios.begin(), ratios.end()));
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  auto wanted = [&](const char* part) {
+    if (argc == 1) return true;
+    for (int i = 1; i < argc; ++i) {
+      if (std::strcmp(argv[i], part) == 0) return true;
+    }
+    return false;
+  };
+  if (wanted("first")) FirstLabelingAt20(200);
+  if (wanted("all")) AllMode(20);
+  if (wanted("star")) StarOf12();
+  if (wanted("ratio")) Ratio(5);
+  return 0;
+}
