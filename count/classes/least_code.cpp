@@ -256,27 +256,35 @@ void TLeastCodeSolver::Extend(const std::vector<TEmbedding>& from, int a, int d,
 // result only if it can still grow into a graceful numbering.
 bool TLeastCodeSolver::Place(std::vector<TEmbedding>& to, const TEmbedding& e, int l1, int v1,
                              int partner, int l2, int v2, int d) {
-  TEmbedding& c = to.emplace_back(e);
-  c.usedDiffs |= Bit(d);
   const int labels[2] = {l1, l2};
   const int vertices[2] = {v1, v2};
-  for (int i = 0; i < 2 && vertices[i] >= 0; ++i) {
+  const int count = v2 >= 0 ? 2 : 1;
+  const std::uint32_t mapped = e.mapped | Bit(v1) | (v2 >= 0 ? Bit(v2) : 0);
+  for (int i = 0; i < count; ++i) {
+    const int v = vertices[i];
+    for (int k = 0; k < twinNeedCount_[v]; ++k)
+      if ((twinNeeds_[v][k] & mapped) == 0) return false;
+  }
+  // Edges to other labelled neighbours get their differences now, besides
+  // the new edge's own difference d.
+  std::uint32_t used = e.usedDiffs | Bit(d);
+  for (int i = 0; i < count; ++i) {
     const int v = vertices[i];
     const int l = labels[i];
-    // Edges to other labelled neighbours get their differences now; the
-    // new edge's own difference d was counted above.
-    std::uint32_t done = adj_[v] & c.mapped;
-    const int edgeEnd = i == 0 ? partner : v1;
-    if (edgeEnd >= 0) done &= ~Bit(edgeEnd);
+    std::uint32_t done = adj_[v] & e.mapped;
+    if (i == 0 && partner >= 0) done &= ~Bit(partner);
     for (; done != 0; done &= done - 1) {
       const int x = std::countr_zero(done);
-      const int diff = l > c.labelOf[x] ? l - c.labelOf[x] : c.labelOf[x] - l;
-      if (c.usedDiffs & Bit(diff)) {
-        to.pop_back();
-        return false;
-      }
-      c.usedDiffs |= Bit(diff);
+      const int diff = l > e.labelOf[x] ? l - e.labelOf[x] : e.labelOf[x] - l;
+      if (used & Bit(diff)) return false;
+      used |= Bit(diff);
     }
+  }
+  TEmbedding& c = to.emplace_back(e);
+  c.usedDiffs = used;
+  for (int i = 0; i < count; ++i) {
+    const int v = vertices[i];
+    const int l = labels[i];
     c.labelOf[v] = static_cast<std::uint8_t>(l);
     c.vertexOf[l] = static_cast<std::uint8_t>(v + 1);
     c.freeEdges = static_cast<std::uint8_t>(c.freeEdges - std::popcount(adj_[v] & ~c.mapped));
@@ -289,15 +297,6 @@ bool TLeastCodeSolver::Place(std::vector<TEmbedding>& to, const TEmbedding& e, i
     for (std::uint32_t nb = adj_[v] & c.boundary; nb != 0; nb &= nb - 1) {
       const int x = std::countr_zero(nb);
       if ((adj_[x] & unmapped) == 0) c.boundary &= ~Bit(x);
-    }
-  }
-  for (int i = 0; i < 2 && vertices[i] >= 0; ++i) {
-    const int v = vertices[i];
-    for (int k = 0; k < twinNeedCount_[v]; ++k) {
-      if ((twinNeeds_[v][k] & c.mapped) == 0) {
-        to.pop_back();
-        return false;
-      }
     }
   }
   if (!Feasible(c)) {
