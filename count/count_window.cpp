@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <string_view>
 
+#include "class_engine.h"
 #include "guard.h"
 #include "message_box.h"
 #include "str_to_int.h"
@@ -110,7 +111,8 @@ void TForm1::Count(int n) {
   pump_ = &pump;
   try {
     file_.emplace(n, texts_);
-    const std::int32_t treeCount = EnumerateTrees(n, *this);
+    const std::int32_t treeCount =
+        n <= kCandidateWalkLimit ? EnumerateTrees(n, *this) : EnumerateTreeClasses(n, *this);
     pump_ = nullptr;
     if (pump.StopRequested()) {
       // The window is closing: keep what was written, claim no final count.

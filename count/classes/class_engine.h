@@ -14,6 +14,11 @@
 
 class StepPump;
 
+// Up to this many vertices the candidate walk itself (EnumerateTrees)
+// finishes within about a second; the counter uses it there and this engine
+// above.
+constexpr int kCandidateWalkLimit = 11;
+
 // Called on the calling thread every few milliseconds with the number of
 // classes solved so far and their total (0 while the trees are still being
 // generated); returning false stops the work.
