@@ -8,15 +8,15 @@
 namespace {
 
 // The constraints of one question: vertices of `chain` keep their label
-// order; vertex j gets a label below that of chain[below]; twins that no
-// order constraint touches keep their labels increasing.
+// order; vertex j gets a label below that of chain[below]; symmetric parts
+// that no order constraint touches (all below j) are taken in one order only.
 void SetConstraints(GracefulSolver& solver, const std::vector<int>& chain, int j, int below,
-                    const std::vector<std::pair<int, int>>& twins) {
+                    const std::vector<GracefulSolver::Symmetry>& symmetries) {
   solver.ClearLess();
   for (size_t i = 0; i + 1 < chain.size(); ++i) solver.AddLess(chain[i], chain[i + 1]);
-  if (j > 0) solver.AddLess(j, chain[below]);
-  for (const auto& [a, b] : twins) {
-    if (a < j && b < j) solver.AddLess(a, b);
+  solver.AddLess(j, chain[below]);
+  for (const auto& symmetry : symmetries) {
+    if (symmetry.highest < j) solver.AddLess(symmetry.a, symmetry.b);
   }
 }
 
@@ -26,12 +26,11 @@ SearchResult FirstLabeling(const TGraphDef& graph, const LabelingReport& report,
   SearchResult result;
   const int n = graph.VertexCount;
   GracefulSolver solver(graph, pump);
-  const auto twins = solver.TwinPairs();
+  const auto symmetries = solver.Symmetries();
   std::vector<int> chain{n};  // vertices j+1..n by increasing label
 
   TLabeling witness;
-  SetConstraints(solver, chain, 0, 0, twins);
-  for (const auto& [a, b] : twins) solver.AddLess(a, b);
+  for (const auto& symmetry : symmetries) solver.AddLess(symmetry.a, symmetry.b);
   auto outcome = solver.FindOne(witness);
   if (outcome == GracefulSolver::Outcome::Stopped) {
     result.stopped = true;
@@ -44,7 +43,7 @@ SearchResult FirstLabeling(const TGraphDef& graph, const LabelingReport& report,
       const int digit = DigitOf(witness, n, j);
       if (digit == 1) break;
       // A smaller digit: a label below that of the (digit-1)-th smallest later vertex.
-      SetConstraints(solver, chain, j, digit - 2, twins);
+      SetConstraints(solver, chain, j, digit - 2, symmetries);
       TLabeling better;
       outcome = solver.FindOne(better);
       if (outcome == GracefulSolver::Outcome::Stopped) {

@@ -1,5 +1,6 @@
 #include "solver.h"
 
+#include <algorithm>
 #include <bit>
 #include <limits>
 
@@ -25,31 +26,66 @@ GracefulSolver::GracefulSolver(const TGraphDef& graph, StepPump& pump)
     : n_(graph.VertexCount), m_(graph.EdgeCount()), pump_(pump) {
   fullLabels_ = ((Mask{1} << (n_ + 1)) - 1) & ~Mask{1};
   fullDiffs_ = ((Mask{1} << n_) - 1) & ~Mask{1};
-  std::array<int, kMaxVertices + 1> degree{};
   for (int e = 0; e < m_; ++e) {
     eu_[e] = graph.Edges[e + 1].A;
     ev_[e] = graph.Edges[e + 1].B;
     ends_[e] = (Mask{1} << eu_[e]) | (Mask{1} << ev_[e]);
-    ++degree[eu_[e]];
-    ++degree[ev_[e]];
+    ++degree_[eu_[e]];
+    ++degree_[ev_[e]];
     neighbours_[eu_[e]] |= Mask{1} << ev_[e];
     neighbours_[ev_[e]] |= Mask{1} << eu_[e];
   }
   for (int v = 1; v <= n_; ++v) {
-    if (degree[v] % 2 == 1) oddVertices_.push_back(v);
+    if (degree_[v] % 2 == 1) oddVertices_.push_back(v);
   }
   // The differences sum to 1 + ... + m, and each difference has the parity
   // of the sum of its two labels.
   parity_ = (m_ * (m_ + 1) / 2) % 2;
 }
 
-std::vector<std::pair<int, int>> GracefulSolver::TwinPairs() const {
-  std::vector<std::pair<int, int>> pairs;
+std::vector<GracefulSolver::Symmetry> GracefulSolver::Symmetries() const {
+  std::vector<Symmetry> pairs;
   for (int v = 1; v <= n_; ++v) {
     for (int w = v + 1; w <= n_; ++w) {
       if (neighbours_[w] == neighbours_[v]) {
-        pairs.emplace_back(v, w);
+        pairs.push_back({v, w, w});
         break;  // a chain through each class is enough
+      }
+    }
+  }
+  // Pendant paths of two or more vertices: from a leaf through vertices of
+  // degree 2 up to a vertex of another degree (the centre).
+  struct Pendant {
+    int centre;
+    int length;
+    int first;  // the vertex next to the centre
+    int highest;
+  };
+  std::vector<Pendant> pendants;
+  for (int leaf = 1; leaf <= n_; ++leaf) {
+    if (degree_[leaf] != 1) continue;
+    int previous = 0;
+    int current = leaf;
+    int length = 1;
+    int highest = leaf;
+    int next = std::countr_zero(neighbours_[leaf]);
+    while (degree_[next] == 2) {
+      previous = current;
+      current = next;
+      highest = std::max(highest, current);
+      ++length;
+      next = std::countr_zero(neighbours_[current] & ~(Mask{1} << previous));
+    }
+    if (degree_[next] >= 3 && length >= 2) pendants.push_back({next, length, current, highest});
+  }
+  for (size_t i = 0; i < pendants.size(); ++i) {
+    // Pair each path with the next equal one at the same centre.
+    for (size_t k = i + 1; k < pendants.size(); ++k) {
+      const Pendant& p = pendants[i];
+      const Pendant& q = pendants[k];
+      if (p.centre == q.centre && p.length == q.length) {
+        pairs.push_back({p.first, q.first, std::max(p.highest, q.highest)});
+        break;
       }
     }
   }

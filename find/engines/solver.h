@@ -31,9 +31,17 @@ class GracefulSolver {
   // no particular order; the sink returns false to abort (Aborted).
   Outcome Enumerate(const std::function<bool(const TLabeling&)>& sink);
 
-  // Pairs of distinct vertices with the same neighbours: swapping their
-  // labels maps graceful labelings onto graceful labelings.
-  std::vector<std::pair<int, int>> TwinPairs() const;
+  // Two parts of the graph that may trade labels: graceful labelings map
+  // onto graceful labelings. Requiring label of a < label of b keeps one of
+  // each pair, as long as no other constraint touches the vertices involved
+  // (all of them are at most `highest`).
+  struct Symmetry {
+    int a;
+    int b;
+    int highest;
+  };
+  // Vertices with the same neighbours, and equal pendant paths at one vertex.
+  std::vector<Symmetry> Symmetries() const;
 
   std::int64_t Nodes() const { return nodes_; }
 
@@ -101,6 +109,7 @@ class GracefulSolver {
   Mask fullDiffs_;
   std::vector<std::pair<int, int>> less_;
   std::array<Mask, kMaxVertices + 1> neighbours_{};
+  std::array<int, kMaxVertices + 1> degree_{};
   StepPump& pump_;
   std::function<bool(const TLabeling&)> sink_;
   bool firstOnly_ = false;
