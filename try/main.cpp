@@ -1,7 +1,7 @@
 #include <QApplication>
 
 #include "application.h"
-#include "form1.h"
+#include "workbench_form.h"
 #include "texts.h"
 
 int main(int argc, char** argv) {

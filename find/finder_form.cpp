@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "finder_form.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

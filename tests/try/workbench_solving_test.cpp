@@ -1,7 +1,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 
-#include "form1_fixture.h"
+#include "workbench_form_fixture.h"
 #include "workbench_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "workbench_form.h"
 
 #include <QEvent>
 #include <QLabel>

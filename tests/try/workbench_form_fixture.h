@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "edge_marks.h"
-#include "form1.h"
+#include "workbench_form.h"
 #include "message_box.h"
 #include "qt_application.h"
 #include "texts.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "form1_fixture.h"
+#include "workbench_form_fixture.h"
 
 namespace {
 TEST_F(TryEnglishForm, StartsAsAfterEnteringTheMemo) {
