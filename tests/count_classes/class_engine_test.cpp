@@ -62,7 +62,7 @@ const std::int64_t kKnownTreeCounts[] = {0,    0,    1,    1,    2,     3,     6
                                          47,   106,  235,  551,  1301,  3159,  7741, 19320};
 
 TEST(ClassEngine, ReportsTheLiteralEnumerationsBlocksExactly) {
-  for (int n = 2; n <= 10; ++n) {
+  for (int n = 2; n <= kCandidateWalkLimit; ++n) {
     SCOPED_TRACE("n = " + std::to_string(n));
     TKeepingSink literal(n);
     const std::int32_t literalCount = EnumerateTrees(n, literal);
