@@ -10,7 +10,7 @@
 struct AllLabelingsResult {
   SearchResult search;
   // More labelings than `limit`: nothing was reported, the caller must use
-  // another engine.
+  // another engine. The limit also bounds the memory (8 bytes a labeling).
   bool gaveUp = false;
 };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "all_labelings.h"
 #include "first_labeling.h"
@@ -86,6 +85,7 @@ SearchResult SearchWithEngines(const TGraphDef& graph, bool onlyOne, const Label
     case GracefulEngine::Automatic:
       break;
   }
-  return AllLabelings(graph, onlyOne, report, pump, std::numeric_limits<std::uint64_t>::max())
-      .search;
+  const AllLabelingsResult all = AllLabelings(graph, onlyOne, report, pump, kMaxStoredPositions);
+  if (all.gaveUp) return LiteralWalk(graph, onlyOne, report, pump);
+  return all.search;
 }

@@ -43,50 +43,64 @@ GracefulSolver::GracefulSolver(const TGraphDef& graph, StepPump& pump)
   parity_ = (m_ * (m_ + 1) / 2) % 2;
 }
 
-std::vector<GracefulSolver::Symmetry> GracefulSolver::Symmetries() const {
-  std::vector<Symmetry> pairs;
+std::vector<GracefulSolver::SymmetryClass> GracefulSolver::SymmetryClasses() const {
+  std::vector<SymmetryClass> classes;
+  Mask grouped = 0;
   for (int v = 1; v <= n_; ++v) {
+    if ((grouped >> v) & 1) continue;
+    SymmetryClass twins{{v}};
     for (int w = v + 1; w <= n_; ++w) {
       if (neighbours_[w] == neighbours_[v]) {
-        pairs.push_back({v, w, w});
-        break;  // a chain through each class is enough
+        twins.push_back({w});
+        grouped |= Mask{1} << w;
       }
     }
+    if (twins.size() > 1) classes.push_back(twins);
   }
   // Pendant paths of two or more vertices: from a leaf through vertices of
   // degree 2 up to a vertex of another degree (the centre).
   struct Pendant {
     int centre;
-    int length;
-    int first;  // the vertex next to the centre
-    int highest;
+    std::vector<int> path;  // from the centre outwards
   };
   std::vector<Pendant> pendants;
   for (int leaf = 1; leaf <= n_; ++leaf) {
     if (degree_[leaf] != 1) continue;
+    std::vector<int> path{leaf};
     int previous = 0;
     int current = leaf;
-    int length = 1;
-    int highest = leaf;
     int next = std::countr_zero(neighbours_[leaf]);
     while (degree_[next] == 2) {
       previous = current;
       current = next;
-      highest = std::max(highest, current);
-      ++length;
+      path.insert(path.begin(), current);
       next = std::countr_zero(neighbours_[current] & ~(Mask{1} << previous));
     }
-    if (degree_[next] >= 3 && length >= 2) pendants.push_back({next, length, current, highest});
+    if (degree_[next] >= 3 && path.size() >= 2) pendants.push_back({next, path});
   }
+  std::vector<bool> used(pendants.size(), false);
   for (size_t i = 0; i < pendants.size(); ++i) {
-    // Pair each path with the next equal one at the same centre.
+    if (used[i]) continue;
+    SymmetryClass paths{pendants[i].path};
     for (size_t k = i + 1; k < pendants.size(); ++k) {
-      const Pendant& p = pendants[i];
-      const Pendant& q = pendants[k];
-      if (p.centre == q.centre && p.length == q.length) {
-        pairs.push_back({p.first, q.first, std::max(p.highest, q.highest)});
-        break;
+      if (!used[k] && pendants[k].centre == pendants[i].centre &&
+          pendants[k].path.size() == pendants[i].path.size()) {
+        paths.push_back(pendants[k].path);
+        used[k] = true;
       }
+    }
+    if (paths.size() > 1) classes.push_back(paths);
+  }
+  return classes;
+}
+
+std::vector<GracefulSolver::Symmetry> GracefulSolver::Symmetries() const {
+  std::vector<Symmetry> pairs;
+  for (const SymmetryClass& blocks : SymmetryClasses()) {
+    for (size_t i = 0; i + 1 < blocks.size(); ++i) {
+      const int highest = std::max(*std::max_element(blocks[i].begin(), blocks[i].end()),
+                                   *std::max_element(blocks[i + 1].begin(), blocks[i + 1].end()));
+      pairs.push_back({blocks[i][0], blocks[i + 1][0], highest});
     }
   }
   return pairs;
@@ -430,7 +444,7 @@ GracefulSolver::State GracefulSolver::Root() const {
   State root;
   root.dom.fill(0);
   root.diffs.fill(0);
-  for (int v = 1; v <= n_; ++v) root.dom[v] = fullLabels_;
+  for (int v = 1; v <= n_; ++v) root.dom[v] = fullLabels_ & (restrict_[v] ? restrict_[v] : ~Mask{0});
   for (int e = 0; e < m_; ++e) root.diffs[e] = fullDiffs_;
   return root;
 }

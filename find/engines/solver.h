@@ -42,6 +42,15 @@ class GracefulSolver {
   };
   // Vertices with the same neighbours, and equal pendant paths at one vertex.
   std::vector<Symmetry> Symmetries() const;
+  // The same as classes of interchangeable blocks: each block lists its
+  // vertices in matching order (a single vertex, or a pendant path from the
+  // centre outwards); any permutation of the blocks of a class, applied to a
+  // graceful labeling, gives a graceful labeling. Blocks are disjoint.
+  using SymmetryClass = std::vector<std::vector<int>>;
+  std::vector<SymmetryClass> SymmetryClasses() const;
+
+  // Keeps the labels of vertex v within `labels` (bit l for label l).
+  void RestrictLabels(int v, std::uint32_t labels) { restrict_[v] = labels; }
 
   std::int64_t Nodes() const { return nodes_; }
 
@@ -110,6 +119,7 @@ class GracefulSolver {
   std::vector<std::pair<int, int>> less_;
   std::array<Mask, kMaxVertices + 1> neighbours_{};
   std::array<int, kMaxVertices + 1> degree_{};
+  std::array<Mask, kMaxVertices + 1> restrict_{};
   StepPump& pump_;
   std::function<bool(const TLabeling&)> sink_;
   bool firstOnly_ = false;
