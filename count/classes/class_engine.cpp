@@ -113,6 +113,8 @@ bool SolveClassCodes(int n, std::vector<std::uint8_t>& codes, const TClassProgre
     workers.Join();
   }
   if (work.failure) std::rethrow_exception(work.failure);
+  // The last figure stays on show while the classes are written.
+  if (!stopped && !progress(work.total, work.total)) stopped = true;
   if (stopped) return false;
   std::vector<std::uint8_t>().swap(levels);
 

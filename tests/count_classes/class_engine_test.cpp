@@ -111,6 +111,7 @@ TEST(ClassEngine, ShowsGrowingProgressBelowAHundredAndBeginsFirst) {
       EXPECT_GE(percent, sink.progress[i - 1].second);
     }
   }
+  EXPECT_EQ(sink.progress.back(), std::make_pair(7741, 99));
   // Every tree is followed by an Idle.
   EXPECT_GE(sink.idles, 7741);
 }
