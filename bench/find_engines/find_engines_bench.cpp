@@ -1,9 +1,12 @@
-// Times of the graceful search engines on the cases they are built for.
+// Times of the graceful search engines on the cases they are built for, in
+// processor time of the process (the machine is shared, so wall time says
+// little); a search still running after a minute of wall time is stopped.
 // Run by hand: find_engines_bench [first|all|star|ratio]... (no argument: all).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -15,16 +18,35 @@ namespace {
 struct Timed {
   double ms = 0;
   int count = 0;
+  bool capped = false;  // stopped at the time cap
 };
 
+// Stops a search that runs past the cap, as closing the window would.
+class CappedPump : public StepPump {
+ public:
+  explicit CappedPump(double capMs) : cap_(capMs), start_(Clock::now()) {}
+
+ protected:
+  void ProcessEvents() override {
+    if (std::chrono::duration<double, std::milli>(Clock::now() - start_).count() > cap_) RequestStop();
+  }
+
+ private:
+  double cap_;
+  Clock::time_point start_;
+};
+
+constexpr double kCapMs = 60000;
+
 Timed TimeSearch(const TGraphDef& graph, bool onlyOne, GracefulEngine engine) {
-  StepPump pump;
+  CappedPump pump(kCapMs);
   Timed timed;
-  const auto start = std::chrono::steady_clock::now();
+  const std::clock_t start = std::clock();
   const SearchResult result =
       SearchWithEngines(graph, onlyOne, [](std::int32_t, const TLabeling&) {}, pump, engine);
-  timed.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  timed.ms = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
   timed.count = result.count;
+  timed.capped = result.stopped;
   return timed;
 }
 
@@ -47,8 +69,9 @@ void FirstLabelingAt20(int trees) {
   Summary("first labeling, random trees of 20", ms);
   const NamedGraph structured[] = {
       {"path numbered along itself", Path(20)},
-      {"spider 3 legs of 6, leg by leg", Spider(3, 6)},
-      {"spider 6 legs of 3, leg by leg", Spider(6, 3)},
+      {"spider 3 legs of 6 (n=19), leg by leg", Spider(3, 6)},
+      {"spider 6 legs of 3 (n=19), leg by leg", Spider(6, 3)},
+      {"spider 2 legs of 9 (path of 19 from the middle)", Spider(2, 9)},
       {"spider 19 legs of 1 (star)", Spider(19, 1)},
       {"caterpillar spine 5, 3 leaves each", Caterpillar(5, 3)},
       {"caterpillar spine 10, 1 leaf each", Caterpillar(10, 1)},
@@ -58,7 +81,7 @@ void FirstLabelingAt20(int trees) {
   std::vector<double> all = ms;
   for (const NamedGraph& g : structured) {
     const Timed t = TimeSearch(g.graph, true, GracefulEngine::Automatic);
-    std::printf("  %-42s %10.2f ms\n", g.name.c_str(), t.ms);
+    std::printf("  %-42s %10.2f ms%s\n", g.name.c_str(), t.ms, t.capped ? " (stopped at the cap)" : "");
     all.push_back(t.ms);
   }
   Summary("first labeling, random and structured", all);

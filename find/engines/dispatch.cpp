@@ -13,8 +13,8 @@ namespace {
 // Measured costs on the development machine: the walk spends about this
 // much per labeling tried, the solver about this much per labeling found
 // (search, position, sort) on graphs with many labelings.
-constexpr double kWalkNsPerLabeling = 3.0;
-constexpr double kSolverNsPerLabeling = 400.0;
+constexpr double kWalkNsPerLabeling = 5.0;
+constexpr double kSolverNsPerLabeling = 1000.0;
 // Positions kept in memory at most (8 bytes each).
 constexpr std::uint64_t kMaxStoredPositions = std::uint64_t{1} << 25;
 

@@ -11,6 +11,15 @@ int Low(std::uint32_t m) { return std::countr_zero(m); }
 int High(std::uint32_t m) { return 31 - std::countl_zero(m); }
 constexpr std::uint32_t kOddLabels = 0xAAAAAAAAu;
 
+// Bits set; inline, since the portable build has no popcount instruction and
+// the library call dominated the search.
+int Count(std::uint32_t m) {
+  m = m - ((m >> 1) & 0x55555555u);
+  m = (m & 0x33333333u) + ((m >> 2) & 0x33333333u);
+  m = (m + (m >> 4)) & 0x0F0F0F0Fu;
+  return static_cast<int>((m * 0x01010101u) >> 24);
+}
+
 // Bit i moves to bit 31 - i.
 std::uint32_t Reverse(std::uint32_t m) {
   m = ((m >> 1) & 0x55555555u) | ((m & 0x55555555u) << 1);
@@ -119,7 +128,7 @@ bool GracefulSolver::EdgePass(State& s, Dirty& dirty) const {
     const Mask de = s.diffs[e];
     // Walk the labels of the smaller end x; y is the other end. Label b of x
     // reaches the labels b + d and b - d of y for each allowed difference d.
-    const bool uSmaller = std::popcount(du) <= std::popcount(dv);
+    const bool uSmaller = Count(du) <= Count(dv);
     const Mask dx = uSmaller ? du : dv;
     const Mask dy = uSmaller ? dv : du;
     const Mask reversedDiffs = Reverse(de);
@@ -311,7 +320,7 @@ void GracefulSolver::Expand(Frame& frame, bool randomised) {
   int bestSize = 99;
   int ties = 0;
   for (int v = 1; v <= n_; ++v) {
-    const int size = std::popcount(s.dom[v]);
+    const int size = Count(s.dom[v]);
     if (size < 2 || size > bestSize) continue;
     if (size < bestSize) {
       bestSize = size;
@@ -338,8 +347,8 @@ void GracefulSolver::Expand(Frame& frame, bool randomised) {
       if (!(s.diffs[e] & (Mask{1} << d))) continue;
       const Mask du = s.dom[eu_[e]];
       const Mask dv = s.dom[ev_[e]];
-      if (orient_[e] != 1) placements += std::popcount(du & (dv << d));
-      if (orient_[e] != 2) placements += std::popcount(du & (dv >> d));
+      if (orient_[e] != 1) placements += Count(du & (dv << d));
+      if (orient_[e] != 2) placements += Count(du & (dv >> d));
     }
     if (placements < bestPlacements) {
       bestPlacements = placements;
