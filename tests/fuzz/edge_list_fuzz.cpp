@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -44,9 +45,14 @@ std::regex FormOf(const Around2& a) {
 }
 
 bool IsMessageForm(const std::string& message, const ReaderTexts& t) {
-  for (const std::regex& form : {FormOf(t.tooManyVertices), FormOf(t.wrongNumber),
-                                 FormOf(t.badEdge), FormOf(t.linesEqual),
-                                 FormOf(t.vertexNotIncluded)}) {
+  // Compiling the forms costs far more than a run: once per table.
+  static std::map<const ReaderTexts*, std::vector<std::regex>> forms;
+  auto [entry, added] = forms.try_emplace(&t);
+  if (added) {
+    entry->second = {FormOf(t.tooManyVertices), FormOf(t.wrongNumber), FormOf(t.badEdge),
+                     FormOf(t.linesEqual), FormOf(t.vertexNotIncluded)};
+  }
+  for (const std::regex& form : entry->second) {
     if (std::regex_match(message, form)) return true;
   }
   return false;
@@ -89,8 +95,8 @@ void Check(const std::vector<std::string>& lines, const ReaderTexts& texts) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::vector<std::string> lines =
       SplitLines(std::string(reinterpret_cast<const char*>(data), size));
-  Check(lines, EnglishFindReaderTexts());
-  Check(lines, EnglishTryReaderTexts());
-  Check(lines, SlovakReaderTexts());
+  static const ReaderTexts tables[] = {EnglishFindReaderTexts(), EnglishTryReaderTexts(),
+                                       SlovakReaderTexts()};
+  for (const ReaderTexts& texts : tables) Check(lines, texts);
   return 0;
 }
