@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTextDocument>
 
 #include "edge_list_reader.h"
 #include "graceful_search.h"
@@ -131,8 +133,12 @@ void TForm1::EndSearch(MemoBatchPump& pump, QWidget* focused) {
 }
 
 std::vector<std::string> TForm1::Memo1Lines() const {
+  // The raw text: toPlainText() would turn a no-break space into a blank, and
+  // the reader splits only at a real blank. Lines end at a paragraph or a
+  // line separator.
+  static const QRegularExpression kLineEnd(QStringLiteral("[\u2028\u2029\n]"));
   std::vector<std::string> lines;
-  for (const QString& line : Memo1->toPlainText().split(QLatin1Char('\n'))) {
+  for (const QString& line : Memo1->document()->toRawText().split(kLineEnd)) {
     lines.push_back(line.toStdString());
   }
   return lines;

@@ -121,12 +121,22 @@ TEST_F(FinderWindow, RejectedListChangesNothingAndFocusesMemo1) {
 }
 
 TEST_F(FinderWindow, ConversionFailureGivesTheStandardReport) {
-  auto form = Open(SlovakTexts().find, "1 2\n2 3.");
-  form->Button1->click();
-  ASSERT_EQ(boxes_.size(), 1u);
-  EXPECT_EQ(boxes_[0].kind, BoxKind::Error);
-  EXPECT_EQ(boxes_[0].text, "'3.' is not a valid integer value.");
-  EXPECT_FALSE(fs::exists("tables.txt"));
+  struct Case {
+    const char* edges;
+    const char* report;
+  };
+  // A no-break space is no blank: the line has no blank, so its first token is empty.
+  for (const Case& c : {Case{"1 2\n2 3.", "'3.' is not a valid integer value."},
+                        Case{"1\u00A02", "'' is not a valid integer value."},
+                        Case{"1 2\n2\u00A03", "'' is not a valid integer value."}}) {
+    boxes_.clear();
+    auto form = Open(SlovakTexts().find, c.edges);
+    form->Button1->click();
+    ASSERT_EQ(boxes_.size(), 1u) << c.edges;
+    EXPECT_EQ(boxes_[0].kind, BoxKind::Error);
+    EXPECT_EQ(boxes_[0].text, c.report);
+    EXPECT_FALSE(fs::exists("tables.txt"));
+  }
 }
 
 struct RunCase {
