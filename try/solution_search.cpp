@@ -18,6 +18,8 @@ SearchResult SearchSolutions(TWorkbenchState& state, StepPump& pump) {
 std::string SearchProgress(const TryTexts& texts, std::int64_t tried, int n) {
   std::int64_t factorial = 1;
   for (int k = 2; k <= n; ++k) factorial *= k;
-  const std::int64_t t = tried / 100 * 100;
+  // The text changes as labeling t + 1 begins, t a multiple of 100, so after
+  // the last labeling of all it still shows the last multiple below n!.
+  const std::int64_t t = tried == 0 ? 0 : (tried - 1) / 100 * 100;
   return texts.searchProgress.With(t * 100 / factorial);
 }

@@ -16,5 +16,5 @@ inline bool OnlyOneMode(int n) { return n > 10; }
 SearchResult SearchSolutions(TWorkbenchState& state, StepPump& pump);
 
 // The progress text once `tried` labelings have been tried: it moves every
-// 100 labelings, "Looking for solutions ... 37%".
+// 100 labelings, "Looking for solutions ... 37%", and never reaches 100%.
 std::string SearchProgress(const TryTexts& texts, std::int64_t tried, int n);

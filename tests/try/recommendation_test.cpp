@@ -182,7 +182,14 @@ TEST(TrySearchProgress, MovesEveryHundredLabelingsAndNeverShowsAHundred) {
   EXPECT_EQ(SearchProgress(English(), 0, 10), "Looking for solutions ... 0%");
   EXPECT_EQ(SearchProgress(English(), 99, 4), "Looking for solutions ... 0%");
   EXPECT_EQ(SearchProgress(English(), 3628799, 10), "Looking for solutions ... 99%");
-  EXPECT_EQ(SearchProgress(English(), 1814400, 10), "Looking for solutions ... 50%");
+  // Every labeling tried, the pump runs once more: still 99%.
+  EXPECT_EQ(SearchProgress(English(), 3628800, 10), "Looking for solutions ... 99%");
+  // The text set as labeling 1,814,301 began stays until 1,814,401 begins.
+  EXPECT_EQ(SearchProgress(English(), 1814400, 10), "Looking for solutions ... 49%");
+  EXPECT_EQ(SearchProgress(English(), 1814401, 10), "Looking for solutions ... 50%");
+  // n = 5: 0% for labelings 1..100, 83% from labeling 101 on.
+  EXPECT_EQ(SearchProgress(English(), 100, 5), "Looking for solutions ... 0%");
+  EXPECT_EQ(SearchProgress(English(), 101, 5), "Looking for solutions ... 83%");
   EXPECT_EQ(SearchProgress(Slovak(), 720, 6), "Hľadám riešenia ... 97%");
 }
 }  // namespace
