@@ -179,7 +179,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     const auto reason = static_cast<QFocusEvent*>(event)->reason();
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) Memo1Enter();
   } else if (watched == Button4 && Button4->isEnabled()) {
-    if (event->type() == QEvent::MouseButtonPress) {
+    // The second press of a double click arrives as a double-click event;
+    // it is a press all the same.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
       Button4MouseDown();
     } else if (event->type() == QEvent::MouseButtonRelease) {
       Button4MouseUp();

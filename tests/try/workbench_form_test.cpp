@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
+
 #include "workbench_form_fixture.h"
 
 namespace {
@@ -118,6 +121,33 @@ TEST_F(TryEnglishForm, Button4ShowsTheRecommendationBoardWhileHeld) {
   form->Button4MouseUp();
   EXPECT_TRUE(Shown(form->tab));  // also when it was hidden before
   EXPECT_FALSE(Shown(form->tabid));
+}
+
+TEST_F(TryEnglishForm, Button4ReactsToEveryPressOfTheMouseIncludingADoubleClick) {
+  form->show();
+  Confirm("1 2");
+  form->Button4->show();
+  const QPointF at(5, 5);
+  auto send = [&](QEvent::Type type, Qt::MouseButton button) {
+    QMouseEvent event(type, at, form->Button4->mapToGlobal(at), button, button, Qt::NoModifier);
+    QApplication::sendEvent(form->Button4, &event);
+  };
+  // A double click: press, release, then the second press as a double click.
+  send(QEvent::MouseButtonPress, Qt::LeftButton);
+  EXPECT_TRUE(Shown(form->tabid));
+  send(QEvent::MouseButtonRelease, Qt::LeftButton);
+  EXPECT_FALSE(Shown(form->tabid));
+  send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+  EXPECT_TRUE(Shown(form->tabid));
+  EXPECT_FALSE(Shown(form->tab));
+  send(QEvent::MouseButtonRelease, Qt::LeftButton);
+  EXPECT_TRUE(Shown(form->tab));
+  EXPECT_FALSE(Shown(form->tabid));
+  // Any button, the right one too.
+  send(QEvent::MouseButtonPress, Qt::RightButton);
+  EXPECT_TRUE(Shown(form->tabid));
+  send(QEvent::MouseButtonRelease, Qt::RightButton);
+  EXPECT_TRUE(Shown(form->tab));
 }
 
 TEST_F(TryEnglishForm, Button5CopiesTheRecommendedRowAndButton6ClearsAllBoxes) {
