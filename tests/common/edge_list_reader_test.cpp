@@ -59,6 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "Chyba v 1. riadku (nepovolené číslo)."},
         Rejection{Lines({"2 2"}), "Error in line 1 (incorrectly defined edge).",
                   "Chyba v 1. riadku (nesprávne definovaná hrana)."},
+        // Lines past the 100th are counted too.
+        Rejection{Path(130), "Too many vertices: 131 (maximum is 20).",
+                  "Príliš veľa vrcholov: 131 (maximum je 20)."},
         Rejection{Lines({"1 2", "2 1"}), "Error: lines 1 and 2 are equal.",
                   "Chyba: 1. a 2. riadok sú rovnaké."},
         Rejection{Lines({"1 2", "1 1", "2 1"}), "Error: lines 1 and 3 are equal.",
@@ -136,6 +139,12 @@ std::vector<std::string> TwentyOneLinesOneBad() {
   return lines;
 }
 
+std::vector<std::string> BadLinePastTheHundredth() {
+  std::vector<std::string> lines = Path(150);
+  lines[139] = "140 b";
+  return lines;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Tokens, ConversionTest,
     ::testing::Values(Unconvertible{{}, ""}, Unconvertible{Lines({""}), ""},
@@ -144,6 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Unconvertible{Lines({"1\t2"}), ""}, Unconvertible{Lines({"1 2", "3 x"}), "x"},
                       Unconvertible{Lines({"1 2", " "}), ""},
                       // every line is converted before the count check
-                      Unconvertible{TwentyOneLinesOneBad(), "a"}));
+                      Unconvertible{TwentyOneLinesOneBad(), "a"},
+                      Unconvertible{BadLinePastTheHundredth(), "b"}));
 
 }  // namespace
