@@ -184,7 +184,6 @@ bool TLeastCodeSolver::Solve(TTreeCode& code, const std::atomic<bool>* stop) {
   TEmbedding start{};
   start.freeLabels = Bit(n + 1) - 2;
   start.freeMirror = Mirror(start.freeLabels, n);
-  start.freeEdges = static_cast<std::uint8_t>(n - 1);
   frontiers_[0].assign(1, start);
   int nextLow[kMaxClassVertices];
   int level = 0;
@@ -287,7 +286,6 @@ bool TLeastCodeSolver::Place(std::vector<TEmbedding>& to, const TEmbedding& e, i
     const int l = labels[i];
     c.labelOf[v] = static_cast<std::uint8_t>(l);
     c.vertexOf[l] = static_cast<std::uint8_t>(v + 1);
-    c.freeEdges = static_cast<std::uint8_t>(c.freeEdges - std::popcount(adj_[v] & ~c.mapped));
     c.mapped |= Bit(v);
     c.freeLabels &= ~Bit(l);
     c.freeMirror &= ~Bit(n_ + 1 - l);
@@ -306,8 +304,8 @@ bool TLeastCodeSolver::Place(std::vector<TEmbedding>& to, const TEmbedding& e, i
   return true;
 }
 
-// Necessary conditions for the remaining differences to be placeable; the
-// cheap counting tests first, the label matching last.
+// Necessary conditions for the remaining differences to be placeable: a
+// parity count, then the labelled vertices' reach, then the label matching.
 bool TLeastCodeSolver::Feasible(const TEmbedding& e) const {
   const int n = n_;
   const std::uint32_t rest = allDiffs_ & ~e.usedDiffs;
@@ -326,34 +324,18 @@ bool TLeastCodeSolver::Feasible(const TEmbedding& e) const {
   if (low == high && ((static_cast<int>(e.oddOnOdd) + low) & 1) != targetParity_) return false;
 
   // Every labelled vertex needs a distinct remaining difference towards a
-  // free label for each of its unlabelled neighbours. What these vertices
-  // reach also covers the remaining differences below.
-  std::uint32_t open = 0;
+  // free label for each of its unlabelled neighbours. (Tests of single free
+  // labels or single differences were tried here too: they pruned too little
+  // to pay for themselves.)
   std::uint32_t hooks = 0;
-  std::uint32_t covered = 0;
   for (std::uint32_t bs = e.boundary; bs != 0; bs &= bs - 1) {
     const int v = std::countr_zero(bs);
     const std::uint32_t outside = adj_[v] & unmapped;
     const int l = e.labelOf[v];
-    open |= Bit(l);
     hooks |= outside;
     const std::uint32_t reach = ((free >> l) | (freeMirror >> (n + 1 - l))) & rest;
     if (std::popcount(reach) < std::popcount(outside)) return false;
-    covered |= reach;
   }
-  // Every free label needs a remaining difference to a free or open label;
-  // two free labels can make a remaining difference only on a free edge.
-  const std::uint32_t reachable = free | open;
-  const std::uint32_t reachableMirror = Mirror(reachable, n);
-  std::uint32_t freePairs = 0;
-  for (std::uint32_t fs = free; fs != 0; fs &= fs - 1) {
-    const int l = std::countr_zero(fs);
-    if ((((reachable >> l) | (reachableMirror >> (n + 1 - l))) & rest) == 0) return false;
-    freePairs |= free >> l;
-  }
-  if (e.freeEdges > 0) covered |= freePairs;
-  // Every remaining difference needs a pair of labels that can still be an edge.
-  if (rest & ~covered) return false;
   return HooksCanTakeLabels(e, rest, hooks);
 }
 

@@ -44,7 +44,6 @@ class TLeastCodeSolver {
     std::uint32_t freeMirror;                      // bit n + 1 - L: label L not yet given
     std::uint32_t boundary;                        // labelled vertices with unlabelled neighbours
     std::uint8_t oddOnOdd;                         // odd-degree vertices with odd labels
-    std::uint8_t freeEdges;                        // edges with no labelled end
   };
 
  private:
