@@ -103,6 +103,10 @@ std::vector<NamedGraph> Families(int maxN) {
   add("pentagon and edge", GraphOf(7, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 1}, {6, 7}}));
   add("two triangles and edge",
       GraphOf(8, {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 4}, {7, 8}}));
+  add("spider 3x2 with two more leaves at the centre",
+      GraphOf(9, {{1, 2}, {2, 3}, {1, 4}, {4, 5}, {1, 6}, {6, 7}, {8, 1}, {1, 9}}));
+  add("triangle with two tails of 2 and an edge",
+      GraphOf(9, {{1, 2}, {2, 3}, {3, 1}, {3, 4}, {4, 5}, {6, 3}, {7, 6}, {8, 9}}));
   add("triangle with tail and path",
       GraphOf(9, {{1, 2}, {2, 3}, {3, 1}, {3, 4}, {5, 6}, {6, 7}, {7, 8}, {8, 9}}));
   return all;
