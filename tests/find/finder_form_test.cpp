@@ -184,6 +184,70 @@ INSTANTIATE_TEST_SUITE_P(
             "There are 0 graceful labelings.", "There are 0 graceful labelings."}),
     [](const auto& info) { return info.param.name; });
 
+// Records when Memo1, CheckBox1 and Button1 are disabled or enabled, and what
+// Label1, Memo2 and tables.txt hold at that moment.
+class EnableRecorder : public QObject {
+ public:
+  struct Step {
+    QObject* control;
+    bool enabled;
+    QString label1;
+    QString memo2;
+    bool fileExists;
+    std::string file;
+  };
+
+  explicit EnableRecorder(TForm1& form) : form_(form) {
+    for (QWidget* w : {static_cast<QWidget*>(form.Memo1), static_cast<QWidget*>(form.CheckBox1),
+                       static_cast<QWidget*>(form.Button1)}) {
+      w->installEventFilter(this);
+    }
+  }
+  std::vector<Step> steps;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::EnabledChange) {
+      steps.push_back({watched, static_cast<QWidget*>(watched)->isEnabled(), form_.Label1->text(),
+                       form_.Memo2->toPlainText(), fs::exists("tables.txt"), ReadBytes("tables.txt")});
+    }
+    return false;
+  }
+
+ private:
+  TForm1& form_;
+};
+
+// The file is made and Label1 shows the searching text before the controls
+// are disabled (Memo1, CheckBox1, Button1); the summary is in Label1 and the
+// file is closed before they are enabled again in the same order.
+TEST_F(FinderWindow, ControlsAreDisabledAndEnabledInOrderAroundTheSearch) {
+  auto form = Open(EnglishTexts().find, "1 2\n2 3");
+  form->Memo2->setPlainText("earlier line");
+  EnableRecorder recorder(*form);
+
+  form->Button1->click();
+
+  const std::vector<QObject*> order{form->Memo1, form->CheckBox1, form->Button1};
+  ASSERT_EQ(recorder.steps.size(), 6u);
+  const std::string report = ReadBytes("tables.txt");
+  for (std::size_t i = 0; i < 6; ++i) {
+    const EnableRecorder::Step& step = recorder.steps[i];
+    EXPECT_EQ(step.control, order[i % 3]) << i;
+    EXPECT_EQ(step.enabled, i >= 3) << i;
+    EXPECT_TRUE(step.fileExists) << i;
+    if (i < 3) {
+      EXPECT_EQ(step.label1, "Searching...") << i;
+      EXPECT_EQ(step.memo2, "") << i;
+    } else {
+      EXPECT_EQ(step.label1, "There are 4 graceful labelings.") << i;
+      EXPECT_EQ(step.memo2, "1: (2)(1)(3)\n2: (3)(1)(2)\n3: (1)(3)(2)\n4: (2)(3)(1)") << i;
+      EXPECT_EQ(step.file, report) << i;
+    }
+  }
+  EXPECT_TRUE(report.ends_with("\r\n\r\nThere are 4 graceful labelings.\r\n"));
+}
+
 TEST_F(FinderWindow, TablesFileThatCannotBeCreatedIsReportedAndNothingChanges) {
   auto form = Open(EnglishTexts().find, "1 2\n2 3");
   form->Memo2->setPlainText("earlier line");
@@ -260,6 +324,14 @@ TEST_F(FinderWindow, DesignStateOfBothEditions) {
     EXPECT_EQ(form->CheckBox1->text(), QString::fromUtf8(texts->checkBox1));
     EXPECT_FALSE(form->CheckBox1->isChecked());
     EXPECT_EQ(form->size(), QSize(392, 468));
+    // Fixed size; minimise and close in the title bar, no maximise.
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(form->font().family(), "MS Sans Serif");
+    EXPECT_EQ(form->font().pointSize(), 8);
+    EXPECT_EQ(form->Memo1->palette().color(QPalette::Base), QColor(192, 220, 192));
     EXPECT_EQ(form->Memo1->geometry(), QRect(8, 8, 81, 393));
     EXPECT_EQ(form->CheckBox1->geometry(), QRect(8, 408, 161, 17));
     EXPECT_EQ(form->Button1->geometry(), QRect(8, 432, 169, 25));
