@@ -215,4 +215,47 @@ TEST_F(CountWindowTest, ClosingDuringACountStopsItAndClosesTheWindow) {
   EXPECT_EQ(file.find("Number of nonisomorphic trees with"), std::string::npos);
 }
 
+// Enter presses Button1 wherever the focus is: in Edit1, on Button1 itself or
+// on the window.
+TEST_F(CountWindowTest, EnterAnywhereInTheWindowPressesButton1) {
+  EXPECT_TRUE(form_->Button1->isDefault());
+  for (QWidget* target : {static_cast<QWidget*>(form_->Edit1), static_cast<QWidget*>(form_->Button1),
+                          static_cast<QWidget*>(form_.get())}) {
+    form_->Edit1->setText("3");
+    fs::remove("tables(3).txt");
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_Enter);
+    EXPECT_EQ(Text(form_->Label1), "Number of nonisomorphic trees with 3 vertices is 1.")
+        << target->metaObject()->className();
+    EXPECT_TRUE(fs::exists("tables(3).txt"));
+  }
+  EXPECT_TRUE(boxes_.empty());
+}
+
+// Label4 is refreshed only by the progress (from six vertices on) and keeps
+// its caption from one count to the next.
+TEST_F(CountWindowTest, Label4KeepsItsLastRefreshAcrossCounts) {
+  const std::pair<QString, std::string> counts[] = {{"5", "0"}, {"7", "11 (95%)"}, {"4", "11 (95%)"}};
+  for (const auto& [typed, label4] : counts) {
+    Type(typed);
+    EXPECT_EQ(Text(form_->Label4), label4) << typed.toStdString();
+    EXPECT_TRUE(form_->Label4->isHidden());
+  }
+}
+
+TEST_F(CountWindowTest, FontsAndTabStopsOfTheDesign) {
+  EXPECT_EQ(form_->font().family(), "MS Sans Serif");
+  EXPECT_EQ(form_->font().pixelSize(), 11);
+  EXPECT_EQ(form_->Label3->font(), form_->font());
+  const std::pair<QLabel*, int> arial[] = {{form_->Label2, 12}, {form_->Label1, 11}, {form_->Label4, 11}};
+  for (const auto& [label, height] : arial) {
+    EXPECT_EQ(label->font().family(), "Arial");
+    EXPECT_EQ(label->font().pixelSize(), height);
+    EXPECT_TRUE(label->font().bold());
+  }
+  EXPECT_TRUE(form_->Edit1->focusPolicy() & Qt::TabFocus);
+  EXPECT_FALSE(form_->Button1->focusPolicy() & Qt::TabFocus);
+  EXPECT_EQ(form_->palette().color(QPalette::Window), QColor(0xA6, 0xCA, 0xF0));
+}
+
 }  // namespace
