@@ -7,6 +7,9 @@ TablesReport::TablesReport(const FindTexts& texts, std::string path)
     : texts_(texts), file_(std::move(path)) {
   file_.WriteLine(texts_.tablesTitle);
   file_.WriteLine();
+  // A file that takes not even these lines (a full disk) ends the click
+  // before the search, not somewhere in it.
+  file_.Flush();
 }
 
 void TablesReport::WriteLabeling(const TGraphDef& graph, std::int32_t k, const TLabeling& labeling) {

@@ -1,7 +1,10 @@
 #include "finder_form.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -265,12 +268,52 @@ TEST_F(FinderWindow, TablesFileThatCannotBeCreatedIsReportedAndNothingChanges) {
   ExpectIdle(*form);
 }
 
-// A full disk: a star of 8 has 10,080 graceful labelings, far more than the
-// file's buffer holds, so the write fails in the middle of the search; the
-// small report of a path of 3 fails only when the file is closed.
-TEST_F(FinderWindow, WriteFailureIsReportedAndTheWindowReturnsToIdle) {
+// A full disk takes not even the title: the click ends before the search,
+// with Memo2 and Label1 as they were.
+TEST_F(FinderWindow, FirstLinesThatCannotBeWrittenEndTheClickBeforeTheSearch) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   fs::create_symlink("/dev/full", "tables.txt");
+  auto form = Open(EnglishTexts().find, "1 2\n2 3");
+  form->Memo2->setPlainText("earlier line");
+  form->Label1->setText("earlier summary");
+
+  form->Button1->click();
+
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].kind, BoxKind::Error);
+  EXPECT_NE(boxes_[0].text.find("tables.txt"), std::string::npos) << boxes_[0].text;
+  EXPECT_NE(boxes_[0].text.find("No space left on device"), std::string::npos) << boxes_[0].text;
+  EXPECT_EQ(form->Memo2->toPlainText(), "earlier line");
+  EXPECT_EQ(form->Label1->text(), "earlier summary");
+  EXPECT_FALSE(HoldsOpen("/dev/full"));
+  ExpectIdle(*form);
+}
+
+// Lets files of this process grow only to `bytes`; a write past that fails
+// (File too large) as on a disk that fills up.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    ::getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit limit = previous_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, handler_);
+  }
+
+ private:
+  void (*handler_)(int);
+  rlimit previous_{};
+};
+
+// The title fits, the rest does not: a star of 8 has 10,080 graceful
+// labelings, far more than the file's buffer holds, so the write fails in
+// the middle of the search; the small report of a path of 3 fails only when
+// the file is closed.
+TEST_F(FinderWindow, WriteFailureIsReportedAndTheWindowReturnsToIdle) {
   struct Case {
     const char* edges;
     qsizetype minLines, maxLines;
@@ -278,18 +321,21 @@ TEST_F(FinderWindow, WriteFailureIsReportedAndTheWindowReturnsToIdle) {
   for (const Case& c : {Case{"1 2\n1 3\n1 4\n1 5\n1 6\n1 7\n1 8", 1, 10079}, Case{"1 2\n2 3", 4, 4}}) {
     boxes_.clear();
     auto form = Open(EnglishTexts().find, c.edges);
-
-    form->Button1->click();
+    {
+      FileSizeLimit limit(100);
+      form->Button1->click();
+    }
 
     ASSERT_EQ(boxes_.size(), 1u) << c.edges;
     EXPECT_EQ(boxes_[0].kind, BoxKind::Error);
     EXPECT_NE(boxes_[0].text.find("tables.txt"), std::string::npos) << boxes_[0].text;
-    EXPECT_NE(boxes_[0].text.find("No space left on device"), std::string::npos) << boxes_[0].text;
+    EXPECT_NE(boxes_[0].text.find("File too large"), std::string::npos) << boxes_[0].text;
     const auto lines = Memo2Lines(*form).size();
     EXPECT_GE(lines, c.minLines) << c.edges;
     EXPECT_LE(lines, c.maxLines) << c.edges << ": the search went on after the failure";
     EXPECT_EQ(form->Label1->text(), "") << "a summary after a failed report";
-    EXPECT_FALSE(HoldsOpen("/dev/full"));
+    EXPECT_FALSE(HoldsOpen("tables.txt"));
+    EXPECT_EQ(ReadBytes("tables.txt").substr(0, 38), "GRACEFUL LABBELINGS OF GIVEN GRAPH\r\n\r\n");
     ExpectIdle(*form);
   }
 }
