@@ -15,6 +15,8 @@ namespace {
 // (search, position, sort) on graphs with many labelings.
 constexpr double kWalkNsPerLabeling = 5.0;
 constexpr double kSolverNsPerLabeling = 1000.0;
+// Labelings the walk tries (about 10 ms) before the first-labeling engine takes over.
+constexpr std::uint64_t kWalkPrefix = 2'000'000;
 // Positions kept in memory at most (8 bytes each).
 constexpr std::uint64_t kMaxStoredPositions = std::uint64_t{1} << 25;
 
@@ -49,6 +51,16 @@ double TwinBound(const TGraphDef& graph) {
   return bound;
 }
 
+// Only-one mode above the literal range: the first labeling is often early in
+// the order, where the walk finds it sooner than the solver proves it first.
+SearchResult OnlyOneAutomatic(const TGraphDef& graph, const LabelingReport& report,
+                              StepPump& pump) {
+  bool ranOut = false;
+  const SearchResult early = LiteralWalk(graph, true, report, pump, kWalkPrefix, &ranOut);
+  if (!ranOut) return early;
+  return FirstLabeling(graph, report, pump);
+}
+
 SearchResult AllModeAutomatic(const TGraphDef& graph, const LabelingReport& report,
                               StepPump& pump) {
   const std::uint64_t limit = SolverLimit(graph.VertexCount);
@@ -70,7 +82,7 @@ SearchResult SearchWithEngines(const TGraphDef& graph, bool onlyOne, const Label
     if (n <= literalUpTo) {
       engine = GracefulEngine::LiteralWalk;
     } else if (onlyOne) {
-      engine = GracefulEngine::FirstLabeling;
+      return OnlyOneAutomatic(graph, report, pump);
     } else {
       return AllModeAutomatic(graph, report, pump);
     }

@@ -128,11 +128,17 @@ class BlockWalk {
 }  // namespace
 
 SearchResult LiteralWalk(const TGraphDef& graph, bool onlyOne, const LabelingReport& report,
-                         StepPump& pump) {
+                         StepPump& pump, std::uint64_t maxTries, bool* ranOut) {
   SearchResult result;
   BlockWalk walk(graph);
   const int n = walk.VertexCount();
+  std::uint64_t tries = 0;
   do {
+    if (tries >= maxTries) {
+      if (ranOut != nullptr) *ranOut = true;
+      return result;
+    }
+    tries += static_cast<std::uint64_t>(n);
     const Mask graceful = walk.GracefulValues();
     for (int x = 1; x <= n; ++x) {
       if (graceful & (Mask{1} << (x - 1))) {

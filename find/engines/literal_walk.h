@@ -6,5 +6,12 @@
 
 #include "graceful_search.h"
 
+#include <cstdint>
+#include <limits>
+
+// With `maxTries`, the walk ends after at least that many labelings (at the
+// end of a block) and sets *ranOut when the order went on beyond them.
 SearchResult LiteralWalk(const TGraphDef& graph, bool onlyOne, const LabelingReport& report,
-                         StepPump& pump);
+                         StepPump& pump,
+                         std::uint64_t maxTries = std::numeric_limits<std::uint64_t>::max(),
+                         bool* ranOut = nullptr);

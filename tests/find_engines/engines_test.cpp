@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "all_labelings.h"
 #include "dispatch.h"
 #include "labeling_order.h"
 #include "reference_walk.h"
@@ -142,6 +143,36 @@ TEST(Engines, MatchTheReferenceOnRandomTreesInOnlyOneMode) {
     CrossCheck("random tree " + std::to_string(n) + " seed " + std::to_string(seed),
                RandomTree(n, 5000 + seed), true);
   }
+}
+
+// Above the walk's range the automatic choice walks a short prefix of the
+// order and then asks the solver; the answer is still the walk's first.
+TEST(Engines, OnlyOneModeAboveTheWalkRangeGivesTheWalksFirst) {
+  const std::vector<NamedGraph> graphs = {
+      {"star 13, first labeling at the start", Star(13, 1)},
+      {"random tree 13 seed 5", RandomTree(13, 5)},    // the first beyond 2,000,000 tries
+      {"random tree 13 seed 11", RandomTree(13, 11)},
+      {"random tree 13 seed 17", RandomTree(13, 17)},
+  };
+  for (const NamedGraph& g : graphs) {
+    SCOPED_TRACE(g.name);
+    const EngineRun walk = RunEngine(g.graph, true, GracefulEngine::LiteralWalk);
+    const EngineRun automatic = RunEngine(g.graph, true, GracefulEngine::Automatic);
+    ASSERT_EQ(walk.found.size(), 1u);
+    EXPECT_EQ(automatic.found, walk.found);
+    EXPECT_EQ(automatic.numbers, std::vector<int>{1});
+    EXPECT_TRUE(automatic.result.endedAtFirst);
+  }
+}
+
+TEST(AllLabelings, GivesUpPastItsLimitWithoutReporting) {
+  StepPump pump;
+  int reports = 0;
+  const AllLabelingsResult result = AllLabelings(
+      Star(6, 1), false, [&](std::int32_t, const TLabeling&) { ++reports; }, pump, 100);
+  EXPECT_TRUE(result.gaveUp);  // 240 labelings
+  EXPECT_EQ(reports, 0);
+  EXPECT_EQ(result.search.count, 0);
 }
 
 // A pump that asks to stop the first time it processes events.
