@@ -1,0 +1,158 @@
+// The random-action soak shared by the three windows: a seeded generator, the
+// list of actions taken, and the report that lets a failure be replayed.
+// SOAK_SEED and SOAK_ACTIONS in the environment override the defaults.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QWidget>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+#include <vector>
+
+namespace soak {
+
+namespace fs = std::filesystem;
+
+inline std::uint32_t EnvNumber(const char* name, std::uint32_t fallback) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0' ? static_cast<std::uint32_t>(std::stoul(value)) : fallback;
+}
+
+// One QApplication per binary, never destroyed: Qt's globals may be gone
+// before the statics are.
+inline void EnsureApplication(const char* name) {
+  static int argc = 1;
+  static std::string program = name;
+  static char* argv[] = {program.data(), nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  (void)app;
+}
+
+// Whether this process holds a descriptor on a file of the current folder
+// whose name starts with `prefix`.
+inline bool HoldsOpenHere(std::string_view prefix) {
+  const fs::path here = fs::current_path();
+  for (const auto& fd : fs::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    const fs::path target = fs::read_symlink(fd.path(), error);
+    if (!error && target.parent_path() == here && target.filename().string().starts_with(prefix)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A modal box of the real toolkit would block the soak: none may be open.
+inline bool ModalBoxOpen() {
+  if (QApplication::activeModalWidget() != nullptr) return true;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->isVisible() && w->isModal()) return true;
+  }
+  return false;
+}
+
+class Run {
+ public:
+  explicit Run(std::uint32_t defaultSeed) : seed_(EnvNumber("SOAK_SEED", defaultSeed)), actions_(EnvNumber("SOAK_ACTIONS", 0)), rng_(seed_) {}
+
+  // How many actions to take: SOAK_ACTIONS, or the window's default.
+  int Actions(int fallback) const { return actions_ != 0 ? static_cast<int>(actions_) : fallback; }
+
+  int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+  bool Chance(int percent) { return Below(100) < percent; }
+  template <typename T>
+  const T& Any(const std::vector<T>& items) { return items[Below(static_cast<int>(items.size()))]; }
+
+  // A short text of characters that the conversion and the reader care about.
+  std::string ShortText(int maxLength) {
+    static const std::string alphabet = "0123456789 -+$xXaF,\t";
+    std::string text;
+    for (int i = Below(maxLength + 1); i > 0; --i) text += alphabet[Below(static_cast<int>(alphabet.size()))];
+    return text;
+  }
+
+  void Record(std::string action) {
+    ++kinds_[action.substr(0, action.find_first_of("\"0123456789"))];
+    log_.push_back(std::move(action));
+  }
+
+  // How often each kind of action was taken.
+  std::string Summary() const {
+    std::ostringstream out;
+    out << log_.size() << " actions, seed " << seed_ << ":";
+    for (const auto& [kind, count] : kinds_) out << " [" << kind << "] " << count << ";";
+    return out.str();
+  }
+
+  // The seed and every action so far, for the failure message.
+  std::string Replay(const std::string& problem) const {
+    std::ostringstream out;
+    out << problem << "\nreplay with SOAK_SEED=" << seed_ << " SOAK_ACTIONS=" << log_.size()
+        << "; actions:\n";
+    for (std::size_t i = 0; i < log_.size(); ++i) out << "  " << i + 1 << ". " << log_[i] << "\n";
+    return out.str();
+  }
+
+ private:
+  std::uint32_t seed_;
+  std::uint32_t actions_;
+  std::mt19937 rng_;
+  std::vector<std::string> log_;
+  std::map<std::string, int> kinds_;
+};
+
+// Quotes a text for the action list, line breaks shown as |.
+inline std::string Quoted(std::string text) {
+  for (char& c : text) {
+    if (c == '\n') c = '|';
+  }
+  return "\"" + text + "\"";
+}
+
+// Runs `count` actions; after each one `problem` returns "" or what is wrong.
+// Stops at the first problem with the replay report.
+inline void Soak(Run& run, int count, const std::function<void()>& act,
+                 const std::function<std::string()>& problem) {
+  for (int i = 0; i < count; ++i) {
+    act();
+    QApplication::processEvents();
+    const std::string wrong = problem();
+    if (!wrong.empty()) {
+      ADD_FAILURE() << run.Replay(wrong);
+      return;
+    }
+  }
+  std::cout << "soak: " << run.Summary() << std::endl;
+}
+
+// A fresh working folder for the files the windows write.
+class InTempDir {
+ public:
+  InTempDir() : previous_(fs::current_path()) {
+    dir_ = fs::temp_directory_path() / ("soak_" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    fs::current_path(dir_);
+  }
+  ~InTempDir() {
+    fs::current_path(previous_);
+    fs::remove_all(dir_);
+  }
+
+ private:
+  fs::path previous_;
+  fs::path dir_;
+};
+
+}  // namespace soak
