@@ -13,7 +13,7 @@ constexpr std::uint32_t kOddLabels = 0xAAAAAAAAu;
 
 // Bits set; inline, since the portable build has no popcount instruction and
 // the library call dominated the search.
-int Count(std::uint32_t m) {
+inline int Count(std::uint32_t m) {
   m = m - ((m >> 1) & 0x55555555u);
   m = (m & 0x33333333u) + ((m >> 2) & 0x33333333u);
   m = (m + (m >> 4)) & 0x0F0F0F0Fu;
@@ -21,7 +21,7 @@ int Count(std::uint32_t m) {
 }
 
 // Bit i moves to bit 31 - i.
-std::uint32_t Reverse(std::uint32_t m) {
+inline std::uint32_t Reverse(std::uint32_t m) {
   m = ((m >> 1) & 0x55555555u) | ((m & 0x55555555u) << 1);
   m = ((m >> 2) & 0x33333333u) | ((m & 0x33333333u) << 2);
   m = ((m >> 4) & 0x0F0F0F0Fu) | ((m & 0x0F0F0F0Fu) << 4);
