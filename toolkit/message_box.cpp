@@ -17,6 +17,8 @@ void Show(QWidget* parent, BoxKind kind, const std::string& text) {
   QMessageBox box(kind == BoxKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
                   QCoreApplication::applicationName(), QString::fromStdString(text),
                   QMessageBox::Ok, parent);
+  // The text may hold what the user typed; it is shown as it is, never as markup.
+  box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 }  // namespace
