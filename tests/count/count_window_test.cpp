@@ -194,7 +194,7 @@ TEST_F(CountWindowTest, AFileFaultIsReportedAndTheWindowStaysUsable) {
   }
 }
 
-// Closing the window during a count that would run for days stops it at once;
+// Closing the window during a count that would run for minutes stops it at once;
 // the window closes once the count has returned, the file keeps what was written.
 TEST_F(CountWindowTest, ClosingDuringACountStopsItAndClosesTheWindow) {
   std::string label1During;
@@ -205,13 +205,13 @@ TEST_F(CountWindowTest, ClosingDuringACountStopsItAndClosesTheWindow) {
     EXPECT_FALSE(InputEnabled());
     form_->close();
   });
-  Type("15");
+  Type("20");
   EXPECT_EQ(label1During, "Number of nonisomorphic trees: ");
   EXPECT_TRUE(label4Shown);
   EXPECT_FALSE(form_->isVisible());
   EXPECT_TRUE(boxes_.empty());
-  const std::string file = ReadBytes("tables(15).txt");
-  EXPECT_TRUE(file.starts_with("TABLES OF ALL NONISOMORPHIC TREES WITH 15 VERTICES\r\n\r\n\r\nTREE NO. 1:\r\n"));
+  const std::string file = ReadBytes("tables(20).txt");
+  EXPECT_TRUE(file.starts_with("TABLES OF ALL NONISOMORPHIC TREES WITH 20 VERTICES\r\n\r\n\r\nTREE NO. 1:\r\n"));
   EXPECT_EQ(file.find("Number of nonisomorphic trees with"), std::string::npos);
 }
 
