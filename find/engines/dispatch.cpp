@@ -15,8 +15,10 @@ namespace {
 // (search, position, sort) on graphs with many labelings.
 constexpr double kWalkNsPerLabeling = 5.0;
 constexpr double kSolverNsPerLabeling = 1000.0;
-// Labelings the walk tries (about 10 ms) before the first-labeling engine takes over.
+// Labelings the walk tries (about 10 ms) before the first-labeling engine
+// takes over, up to the size where the first labeling is seldom that early.
 constexpr std::uint64_t kWalkPrefix = 2'000'000;
+constexpr int kWalkPrefixUpTo = 14;
 // Positions kept in memory at most (8 bytes each).
 constexpr std::uint64_t kMaxStoredPositions = std::uint64_t{1} << 25;
 
@@ -55,9 +57,11 @@ double TwinBound(const TGraphDef& graph) {
 // the order, where the walk finds it sooner than the solver proves it first.
 SearchResult OnlyOneAutomatic(const TGraphDef& graph, const LabelingReport& report,
                               StepPump& pump) {
-  bool ranOut = false;
-  const SearchResult early = LiteralWalk(graph, true, report, pump, kWalkPrefix, &ranOut);
-  if (!ranOut) return early;
+  if (graph.VertexCount <= kWalkPrefixUpTo) {
+    bool ranOut = false;
+    const SearchResult early = LiteralWalk(graph, true, report, pump, kWalkPrefix, &ranOut);
+    if (!ranOut) return early;
+  }
   return FirstLabeling(graph, report, pump);
 }
 
