@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTextDocument>
 
 #include "edge_list_reader.h"
@@ -13,6 +12,7 @@
 #include "guard.h"
 #include "labeling_format.h"
 #include "memo_batch_pump.h"
+#include "memo_lines.h"
 #include "message_box.h"
 #include "tables_report.h"
 
@@ -85,7 +85,7 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::FindLabelings() {
-  const EdgeListResult read = ReadEdgeList(Memo1Lines(), texts_.reader);
+  const EdgeListResult read = ReadEdgeList(MemoLines(*Memo1), texts_.reader);
   if (!read.accepted) {
     ShowMessage(this, read.message);
     Memo1->setFocus();
@@ -130,18 +130,6 @@ void TForm1::EndSearch(MemoBatchPump& pump, QWidget* focused) {
   pump.FlushLines();
   SetInputEnabled(true);
   if (focused) focused->setFocus();
-}
-
-std::vector<std::string> TForm1::Memo1Lines() const {
-  // The raw text: toPlainText() would turn a no-break space into a blank, and
-  // the reader splits only at a real blank. Lines end at a paragraph or a
-  // line separator.
-  static const QRegularExpression kLineEnd(QStringLiteral("[\u2028\u2029\n]"));
-  std::vector<std::string> lines;
-  for (const QString& line : Memo1->document()->toRawText().split(kLineEnd)) {
-    lines.push_back(line.toStdString());
-  }
-  return lines;
 }
 
 void TForm1::SetLabel1(const std::string& text) {

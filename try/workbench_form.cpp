@@ -16,6 +16,7 @@
 #include "fill_history.h"
 #include "guard.h"
 #include "layout.h"
+#include "memo_lines.h"
 #include "message_box.h"
 #include "recommendation.h"
 #include "remove_leaves.h"
@@ -208,9 +209,7 @@ void TForm1::FocusMemo1() {
 
 void TForm1::Button1Click() {
   RunGuarded(this, [this] {
-    std::vector<std::string> lines;
-    for (const QString& line : Memo1->toPlainText().split('\n')) lines.push_back(line.toStdString());
-    const EdgeListResult result = ReadEdgeList(lines, texts_.reader);
+    const EdgeListResult result = ReadEdgeList(MemoLines(*Memo1), texts_.reader);
     if (!result.accepted) {
       ShowMessage(this, result.message);
       FocusMemo1();
