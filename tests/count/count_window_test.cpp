@@ -172,8 +172,26 @@ TEST_F(CountWindowTest, AFileFaultIsReportedAndTheWindowStaysUsable) {
       {"5", "Is a directory", [](const fs::path& file) { fs::create_directory(file); }},
       {"7", "No space left on device",
        [](const fs::path& file) { fs::create_symlink("/dev/full", file); }},
+      // Root may write anywhere: a folder removed under the program is the
+      // folder it cannot write into.
+      {"6", "No such file or directory",
+       [](const fs::path&) {
+         fs::create_directory("gone");
+         fs::current_path("gone");
+         fs::remove(fs::current_path());
+       }},
+  };
+  // Whether a descriptor on a tables file or on /dev/full is still open.
+  const auto holdsOpen = [] {
+    for (const auto& fd : fs::directory_iterator("/proc/self/fd")) {
+      std::error_code error;
+      const std::string target = fs::read_symlink(fd.path(), error).string();
+      if (target.find("tables(") != std::string::npos || target == "/dev/full") return true;
+    }
+    return false;
   };
   for (const Case& c : cases) {
+    fs::current_path(dir_);
     const std::string name = "tables(" + c.typed.toStdString() + ").txt";
     c.prepare(name);
     boxes_.clear();
@@ -185,12 +203,14 @@ TEST_F(CountWindowTest, AFileFaultIsReportedAndTheWindowStaysUsable) {
     EXPECT_TRUE(InputEnabled());
     EXPECT_TRUE(form_->Edit1->hasFocus());
     EXPECT_TRUE(form_->Label3->isHidden());
+    EXPECT_FALSE(holdsOpen()) << name;
 
+    fs::current_path(dir_);
     fs::remove(name);
     boxes_.clear();
     Type(c.typed);
     EXPECT_TRUE(boxes_.empty());
-    EXPECT_TRUE(ReadBytes(name).ends_with(" vertices is " + std::string(c.typed == "5" ? "3" : "11") + ".\r\n"));
+    EXPECT_TRUE(ReadBytes(name).ends_with(" vertices is " + std::string(c.typed == "5" ? "3" : c.typed == "6" ? "6" : "11") + ".\r\n"));
   }
 }
 
