@@ -252,20 +252,40 @@ TEST_F(FinderWindow, ControlsAreDisabledAndEnabledInOrderAroundTheSearch) {
 }
 
 TEST_F(FinderWindow, TablesFileThatCannotBeCreatedIsReportedAndNothingChanges) {
-  auto form = Open(EnglishTexts().find, "1 2\n2 3");
-  form->Memo2->setPlainText("earlier line");
-  form->Label1->setText("earlier summary");
-  fs::create_directory("tables.txt");
+  struct Case {
+    const char* reason;
+    void (*prepare)();
+  };
+  const Case cases[] = {
+      {"Is a directory", [] { fs::create_directory("tables.txt"); }},
+      // Root may write anywhere: a folder removed under the program is the
+      // folder it cannot write into.
+      {"No such file or directory",
+       [] {
+         fs::create_directory("gone");
+         fs::current_path("gone");
+         fs::remove(fs::current_path());
+       }},
+  };
+  for (const Case& c : cases) {
+    boxes_.clear();
+    auto form = Open(EnglishTexts().find, "1 2\n2 3");
+    form->Memo2->setPlainText("earlier line");
+    form->Label1->setText("earlier summary");
+    c.prepare();
 
-  form->Button1->click();
+    form->Button1->click();
 
-  ASSERT_EQ(boxes_.size(), 1u);
-  EXPECT_EQ(boxes_[0].kind, BoxKind::Error);
-  EXPECT_NE(boxes_[0].text.find("tables.txt"), std::string::npos) << boxes_[0].text;
-  EXPECT_NE(boxes_[0].text.find("Is a directory"), std::string::npos) << boxes_[0].text;
-  EXPECT_EQ(form->Memo2->toPlainText(), "earlier line");
-  EXPECT_EQ(form->Label1->text(), "earlier summary");
-  ExpectIdle(*form);
+    ASSERT_EQ(boxes_.size(), 1u) << c.reason;
+    EXPECT_EQ(boxes_[0].kind, BoxKind::Error);
+    EXPECT_NE(boxes_[0].text.find("tables.txt"), std::string::npos) << boxes_[0].text;
+    EXPECT_NE(boxes_[0].text.find(c.reason), std::string::npos) << boxes_[0].text;
+    EXPECT_EQ(form->Memo2->toPlainText(), "earlier line");
+    EXPECT_EQ(form->Label1->text(), "earlier summary");
+    EXPECT_FALSE(HoldsOpen("tables.txt"));
+    ExpectIdle(*form);
+    fs::current_path(dir_);
+  }
 }
 
 // A full disk takes not even the title: the click ends before the search,
