@@ -57,8 +57,12 @@ double Median(std::vector<double> values) {
 }
 
 void Summary(const char* what, const std::vector<double>& ms) {
-  std::printf("%-44s n=%3zu  median %10.2f ms  worst %10.2f ms\n", what, ms.size(), Median(ms),
-              *std::max_element(ms.begin(), ms.end()));
+  std::vector<double> sorted = ms;
+  std::sort(sorted.begin(), sorted.end());
+  const auto overOneSecond = std::count_if(ms.begin(), ms.end(), [](double t) { return t > 1000; });
+  std::printf("%-44s n=%3zu  median %10.2f ms  90%% %10.2f ms  worst %10.2f ms  over 1 s: %td\n",
+              what, ms.size(), Median(ms), sorted[sorted.size() * 9 / 10], sorted.back(),
+              overOneSecond);
 }
 
 void FirstLabelingAt20(int trees) {
