@@ -93,6 +93,7 @@ class WorkbenchSoak {
   std::string Problem() const {
     if (soak::ModalBoxOpen()) return "a modal box is open";
     if (form_.Searching()) return "a search is still running";
+    if (!heldBoardShown_) return "the recommendation board was not shown while Button4 was held";
     const TWorkbenchState& s = form_.State;
     const int n = s.n();
     if (n != 0 && (n < 2 || n > kMaxVertices)) return "Tree has " + std::to_string(n) + " vertices";
@@ -193,9 +194,7 @@ class WorkbenchSoak {
   void HoldButton4() {
     run_.Record("press and release Button4 ");
     QTest::mousePress(form_.Button4, Qt::LeftButton);
-    if (!form_.tabid->isVisible() || form_.tab->isVisible()) {
-      run_.Record("(the recommendation board was not shown while Button4 was held)");
-    }
+    heldBoardShown_ = form_.tabid->isVisible() && !form_.tab->isVisible();
     QTest::mouseRelease(form_.Button4, Qt::LeftButton);
   }
 
@@ -208,6 +207,7 @@ class WorkbenchSoak {
 
   soak::Run& run_;
   TForm1& form_;
+  bool heldBoardShown_ = true;
 };
 
 void SoakEdition(const TryTexts& texts, std::uint32_t seed, int actions) {
