@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <set>
 #include <utility>
@@ -19,10 +20,11 @@
 
 namespace {
 
-// A random tree on 2..8 vertices (the searches stay short), now and then
-// spoilt the ways a user spoils an edge list.
+// A random tree on 2..8 vertices, now and then one of 10 whose search is long
+// enough to let window events through; now and then spoilt the ways a user
+// spoils an edge list.
 std::string EdgeList(soak::Run& run) {
-  const int n = 2 + run.Below(7);
+  const int n = run.Chance(5) ? 10 : 2 + run.Below(7);
   std::vector<std::string> lines;
   for (int v = 2; v <= n; ++v) {
     const int parent = 1 + run.Below(v - 1);
@@ -188,7 +190,46 @@ class WorkbenchSoak {
 
   void Click(QPushButton* button) {
     run_.Record("click " + Name(form_, button) + " ");
+    if (button == form_.Button3 && run_.Chance(50)) {
+      ClickDuringSearch();
+      return;
+    }
     QTest::mouseClick(button, Qt::LeftButton);
+  }
+
+  // A search lets window events through: the user may click what stays
+  // enabled (boxes, Back, Forward, Remove leaves, Button4, Button5, and
+  // Button3 again) while it runs. Up to three such actions per search.
+  void ClickDuringSearch() {
+    QTimer meanwhile;
+    int left = 3;
+    QObject::connect(&meanwhile, &QTimer::timeout, [&] {
+      if (!form_.Searching() || left == 0) return;
+      --left;
+      std::vector<std::function<void()>> choices;
+      for (QPushButton* b : {form_.Button3, form_.Button5, form_.Button7, form_.Button8, form_.Button9}) {
+        if (b->isVisible() && b->isEnabled()) {
+          choices.push_back([this, b] {
+            run_.Record("(during the search) click " + Name(form_, b) + " ");
+            b->click();
+          });
+        }
+      }
+      if (form_.Button4->isVisible() && form_.Button4->isEnabled()) choices.push_back([this] {
+        run_.Record("(during the search) press and release Button4 ");
+        QTest::mousePress(form_.Button4, Qt::LeftButton);
+        QTest::mouseRelease(form_.Button4, Qt::LeftButton);
+      });
+      choices.push_back([this] {
+        const int k = 1 + run_.Below(std::max(form_.State.n(), 2));
+        const std::string text = BoxText(run_, std::max(form_.State.n(), 2));
+        run_.Record("(during the search) type " + soak::Quoted(text) + " into e" + std::to_string(k));
+        form_.e[k]->setText(QString::fromStdString(text));
+      });
+      run_.Any(choices)();
+    });
+    meanwhile.start(0);
+    QTest::mouseClick(form_.Button3, Qt::LeftButton);
   }
 
   void HoldButton4() {
