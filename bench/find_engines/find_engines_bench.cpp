@@ -1,7 +1,7 @@
 // Times of the graceful search engines on the cases they are built for, in
 // processor time of the process (the machine is shared, so wall time says
 // little); a search still running after a minute of wall time is stopped.
-// Run by hand: find_engines_bench [first|all|star|ratio]... (no argument: all).
+// Run by hand: find_engines_bench [first|all|star|ratio|none]... (no argument: all).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -122,6 +122,29 @@ void StarOf12() {
               automatic.ms, walk.ms, automatic.count);
 }
 
+// Graphs of 20 vertices with no graceful labeling: the answer 0 must come at once.
+void NoLabeling() {
+  std::vector<std::pair<int, int>> triangles;
+  for (int t = 0; t < 6; ++t) {
+    for (int k = 0; k < 3; ++k) triangles.emplace_back(1 + 3 * t + k, 1 + 3 * t + (k + 1) % 3);
+  }
+  triangles.emplace_back(19, 20);
+  std::vector<std::pair<int, int>> pentagons;
+  for (int p = 0; p < 3; ++p) {
+    for (int k = 0; k < 5; ++k) pentagons.emplace_back(1 + 5 * p + k, 1 + 5 * p + (k + 1) % 5);
+  }
+  for (int v = 16; v < 20; ++v) pentagons.emplace_back(v, v + 1);
+  const NamedGraph graphs[] = {{"six triangles and an edge", GraphOf(20, triangles)},
+                               {"three pentagons and a path of 5", GraphOf(20, pentagons)}};
+  for (const NamedGraph& g : graphs) {
+    for (bool onlyOne : {true, false}) {
+      const Timed t = TimeSearch(g.graph, onlyOne, GracefulEngine::Automatic);
+      std::printf("no labeling, %-32s %-8s %10.2f ms  count %d%s\n", g.name.c_str(),
+                  onlyOne ? "only one" : "all", t.ms, t.count, t.capped ? " (stopped at the cap)" : "");
+    }
+  }
+}
+
 // The engines against the literal walk where the walk finishes.
 void Ratio(int trees) {
   for (int n : {12, 13}) {
@@ -158,5 +181,6 @@ int main(int argc, char** argv) {
   if (wanted("all")) AllMode(20);
   if (wanted("star")) StarOf12();
   if (wanted("ratio")) Ratio(5);
+  if (wanted("none")) NoLabeling();
   return 0;
 }

@@ -72,6 +72,21 @@ class Collector {
   bool stopped_ = false;
 };
 
+// The enumeration below breaks only the symmetries whose images it can list;
+// a graph with cycles is first asked whether it has a labeling at all, with
+// the cycles' symmetries broken too, which answers no far sooner.
+bool HasGracefulLabeling(const TGraphDef& graph, StepPump& pump, bool& stopped) {
+  GracefulSolver solver(graph, pump);
+  const auto cycles = solver.CycleSymmetries();
+  if (cycles.empty()) return true;
+  for (const auto& symmetry : solver.Symmetries()) solver.AddLess(symmetry.a, symmetry.b);
+  for (const auto& [a, b] : cycles) solver.AddLess(a, b);
+  TLabeling witness;
+  const auto outcome = solver.FindOne(witness);
+  stopped = outcome == GracefulSolver::Outcome::Stopped;
+  return outcome == GracefulSolver::Outcome::Found;
+}
+
 }  // namespace
 
 AllLabelingsResult AllLabelings(const TGraphDef& graph, bool onlyOne, const LabelingReport& report,
@@ -79,6 +94,7 @@ AllLabelingsResult AllLabelings(const TGraphDef& graph, bool onlyOne, const Labe
   AllLabelingsResult result;
   const int n = graph.VertexCount;
   GracefulSolver solver(graph, pump);
+  if (!HasGracefulLabeling(graph, pump, result.search.stopped)) return result;
   // The solver finds one labeling of each symmetry orbit (blocks of a class
   // in increasing order of their first labels) ...
   const auto classes = solver.SymmetryClasses();

@@ -30,7 +30,10 @@ SearchResult FirstLabeling(const TGraphDef& graph, const LabelingReport& report,
   std::vector<int> chain{n};  // vertices j+1..n by increasing label
 
   TLabeling witness;
+  // The first witness may be any graceful labeling: every symmetry can be
+  // broken, which also makes the proof quick when there is none.
   for (const auto& symmetry : symmetries) solver.AddLess(symmetry.a, symmetry.b);
+  for (const auto& [a, b] : solver.CycleSymmetries()) solver.AddLess(a, b);
   auto outcome = solver.FindOne(witness);
   if (outcome == GracefulSolver::Outcome::Stopped) {
     result.stopped = true;

@@ -115,6 +115,45 @@ std::vector<GracefulSolver::Symmetry> GracefulSolver::Symmetries() const {
   return pairs;
 }
 
+std::vector<std::pair<int, int>> GracefulSolver::CycleSymmetries() const {
+  std::vector<std::pair<int, int>> less;
+  std::array<int, kMaxVertices + 1> firstOfLength{};  // the last cycle seen of each length
+  Mask seen = 0;
+  for (int start = 1; start <= n_; ++start) {
+    if ((seen >> start) & 1) continue;
+    // The component of start, and whether every vertex in it has degree 2.
+    Mask component = Mask{1} << start;
+    for (Mask frontier = component; frontier != 0;) {
+      Mask next = 0;
+      for (Mask rest = frontier; rest != 0; rest &= rest - 1) next |= neighbours_[Low(rest)];
+      frontier = next & ~component;
+      component |= next;
+    }
+    seen |= component;
+    bool cycle = true;
+    for (Mask rest = component; rest != 0; rest &= rest - 1) cycle &= degree_[Low(rest)] == 2;
+    const int length = Count(component);
+    if (!cycle || length == 4) continue;
+    // Around the cycle from its lowest vertex: that vertex takes the lowest
+    // label of the cycle (rotation) and its lower-numbered neighbour a label
+    // below the other neighbour's (reflection).
+    std::vector<int> around{start};
+    int previous = start;
+    for (int v = Low(neighbours_[start]); v != start;) {
+      around.push_back(v);
+      const int next = Low(neighbours_[v] & ~(Mask{1} << previous));
+      previous = v;
+      v = next;
+    }
+    for (size_t i = 1; i < around.size(); ++i) less.emplace_back(start, around[i]);
+    less.emplace_back(around[1], around.back());
+    // Cycles of one length trade places: their lowest labels rise in vertex order.
+    if (firstOfLength[length] != 0) less.emplace_back(firstOfLength[length], start);
+    firstOfLength[length] = start;
+  }
+  return less;
+}
+
 bool GracefulSolver::EdgePass(State& s, Dirty& dirty) const {
   const Dirty seen = dirty;
   dirty = {};

@@ -49,6 +49,13 @@ class GracefulSolver {
   using SymmetryClass = std::vector<std::vector<int>>;
   std::vector<SymmetryClass> SymmetryClasses() const;
 
+  // Order constraints that keep one labeling of each orbit under the
+  // symmetries of the cycle components (rotations and reflections of each
+  // cycle, and swaps of cycles of one length); together with Symmetries(),
+  // valid only when no other order constraint is set. Four-cycles are left
+  // out: their opposite vertices are twins already.
+  std::vector<std::pair<int, int>> CycleSymmetries() const;
+
   // Keeps the labels of vertex v within `labels` (bit l for label l).
   void RestrictLabels(int v, std::uint32_t labels) { restrict_[v] = labels; }
 

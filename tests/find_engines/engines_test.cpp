@@ -145,6 +145,44 @@ TEST(Engines, MatchTheReferenceOnRandomTreesInOnlyOneMode) {
   }
 }
 
+// Disjoint cycles beside paths, numbered across the components: the solver
+// breaks the rotations, reflections and swaps of the cycles when it asks
+// whether any labeling exists, which must not lose the labelings there are
+// (five of these graphs have some, four have none).
+TEST(Engines, MatchTheReferenceOnGraphsOfCycles) {
+  struct Case {
+    const char* name;
+    std::vector<int> cycles;  // lengths
+    int path;                 // vertices of the path beside them
+  };
+  const std::vector<Case> cases = {
+      {"triangle and path 4", {3}, 4},       {"two triangles and edge", {3, 3}, 2},
+      {"pentagon and path 4", {5}, 4},       {"two triangles and path 3", {3, 3}, 3},
+      {"hexagon and path 3", {6}, 3},        {"triangle, square and edge", {3, 4}, 2},
+      {"heptagon and edge", {7}, 2},         {"triangle, pentagon and edge", {3, 5}, 2},
+      {"two triangles and path 4", {3, 3}, 4},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::pair<int, int>> edges;
+    int next = 1;
+    for (int length : c.cycles) {
+      for (int k = 0; k < length; ++k) edges.emplace_back(next + k, next + (k + 1) % length);
+      next += length;
+    }
+    for (int k = 0; k + 1 < c.path; ++k) edges.emplace_back(next + k, next + k + 1);
+    const int n = next + c.path - 1;
+    // Vertex v becomes 1 + (kv mod n), k prime to n: no component keeps
+    // consecutive numbers.
+    const int k = n % 3 == 0 ? 2 : 3;
+    for (auto& [a, b] : edges) {
+      a = 1 + (k * a) % n;
+      b = 1 + (k * b) % n;
+    }
+    CrossCheck(c.name, GraphOf(n, edges), false);
+    CrossCheck(c.name, GraphOf(n, edges), true);
+  }
+}
+
 // Above the walk's range the automatic choice walks a short prefix of the
 // order and then asks the solver; the answer is still the walk's first.
 TEST(Engines, OnlyOneModeAboveTheWalkRangeGivesTheWalksFirst) {
