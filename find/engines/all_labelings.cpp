@@ -73,14 +73,15 @@ class Collector {
 };
 
 // The enumeration below breaks only the symmetries whose images it can list;
-// a graph with cycles is first asked whether it has a labeling at all, with
-// the cycles' symmetries broken too, which answers no far sooner.
+// a graph with cycle or path components is first asked whether it has a
+// labeling at all, with their symmetries broken too, which answers no far
+// sooner.
 bool HasGracefulLabeling(const TGraphDef& graph, StepPump& pump, bool& stopped) {
   GracefulSolver solver(graph, pump);
-  const auto cycles = solver.CycleSymmetries();
-  if (cycles.empty()) return true;
+  const auto components = solver.ComponentSymmetries();
+  if (components.empty()) return true;
   for (const auto& symmetry : solver.Symmetries()) solver.AddLess(symmetry.a, symmetry.b);
-  for (const auto& [a, b] : cycles) solver.AddLess(a, b);
+  for (const auto& [a, b] : components) solver.AddLess(a, b);
   TLabeling witness;
   const auto outcome = solver.FindOne(witness);
   stopped = outcome == GracefulSolver::Outcome::Stopped;

@@ -33,7 +33,7 @@ SearchResult FirstLabeling(const TGraphDef& graph, const LabelingReport& report,
   // The first witness may be any graceful labeling: every symmetry can be
   // broken, which also makes the proof quick when there is none.
   for (const auto& symmetry : symmetries) solver.AddLess(symmetry.a, symmetry.b);
-  for (const auto& [a, b] : solver.CycleSymmetries()) solver.AddLess(a, b);
+  for (const auto& [a, b] : solver.ComponentSymmetries()) solver.AddLess(a, b);
   auto outcome = solver.FindOne(witness);
   if (outcome == GracefulSolver::Outcome::Stopped) {
     result.stopped = true;

@@ -115,9 +115,10 @@ std::vector<GracefulSolver::Symmetry> GracefulSolver::Symmetries() const {
   return pairs;
 }
 
-std::vector<std::pair<int, int>> GracefulSolver::CycleSymmetries() const {
+std::vector<std::pair<int, int>> GracefulSolver::ComponentSymmetries() const {
   std::vector<std::pair<int, int>> less;
   std::array<int, kMaxVertices + 1> firstOfLength{};  // the last cycle seen of each length
+  std::array<int, kMaxVertices + 1> firstOfPathLength{};
   Mask seen = 0;
   for (int start = 1; start <= n_; ++start) {
     if ((seen >> start) & 1) continue;
@@ -131,8 +132,27 @@ std::vector<std::pair<int, int>> GracefulSolver::CycleSymmetries() const {
     }
     seen |= component;
     bool cycle = true;
-    for (Mask rest = component; rest != 0; rest &= rest - 1) cycle &= degree_[Low(rest)] == 2;
+    bool path = true;  // degrees at most 2 and not a cycle
+    for (Mask rest = component; rest != 0; rest &= rest - 1) {
+      cycle &= degree_[Low(rest)] == 2;
+      path &= degree_[Low(rest)] <= 2;
+    }
+    path &= !cycle;
     const int length = Count(component);
+    if (path && length != 3) {
+      // A path turned end for end; its end with the lower number takes the
+      // lower label. Paths of one length trade places: those ends' labels
+      // rise in vertex order. (The ends of a path of 3 are twins already.)
+      Mask ends = 0;
+      for (Mask rest = component; rest != 0; rest &= rest - 1) {
+        if (degree_[Low(rest)] == 1) ends |= Mask{1} << Low(rest);
+      }
+      const int low = Low(ends);
+      less.emplace_back(low, High(ends));
+      if (firstOfPathLength[length] != 0) less.emplace_back(firstOfPathLength[length], low);
+      firstOfPathLength[length] = low;
+      continue;
+    }
     if (!cycle || length == 4) continue;
     // Around the cycle from its lowest vertex: that vertex takes the lowest
     // label of the cycle (rotation) and its lower-numbered neighbour a label

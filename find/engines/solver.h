@@ -50,11 +50,11 @@ class GracefulSolver {
   std::vector<SymmetryClass> SymmetryClasses() const;
 
   // Order constraints that keep one labeling of each orbit under the
-  // symmetries of the cycle components (rotations and reflections of each
-  // cycle, and swaps of cycles of one length); together with Symmetries(),
-  // valid only when no other order constraint is set. Four-cycles are left
-  // out: their opposite vertices are twins already.
-  std::vector<std::pair<int, int>> CycleSymmetries() const;
+  // symmetries of the cycle and path components (rotations and reflections
+  // of each cycle, reversals of each path, swaps of components alike);
+  // together with Symmetries(), valid only when no other order constraint is
+  // set. Four-cycles and paths of 3 are left out: twins cover them.
+  std::vector<std::pair<int, int>> ComponentSymmetries() const;
 
   // Keeps the labels of vertex v within `labels` (bit l for label l).
   void RestrictLabels(int v, std::uint32_t labels) { restrict_[v] = labels; }

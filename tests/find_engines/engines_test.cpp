@@ -146,7 +146,8 @@ TEST(Engines, MatchTheReferenceOnRandomTreesInOnlyOneMode) {
 }
 
 // Disjoint cycles beside paths, numbered across the components: the solver
-// breaks the rotations, reflections and swaps of the cycles when it asks
+// breaks the rotations, reflections and swaps of the cycles, and the
+// reversals and swaps of the paths, when it asks
 // whether any labeling exists, which must not lose the labelings there are
 // (five of these graphs have some, four have none).
 TEST(Engines, MatchTheReferenceOnGraphsOfCycles) {
@@ -180,6 +181,16 @@ TEST(Engines, MatchTheReferenceOnGraphsOfCycles) {
     }
     CrossCheck(c.name, GraphOf(n, edges), false);
     CrossCheck(c.name, GraphOf(n, edges), true);
+  }
+  // Two path components, which may trade places, beside a diamond.
+  const NamedGraph twoPaths[] = {
+      {"diamond and two edges", GraphOf(8, {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 3}, {5, 6}, {7, 8}})},
+      {"diamond, edge and path 4",
+       GraphOf(10, {{7, 2}, {2, 10}, {10, 4}, {4, 7}, {7, 10}, {5, 1}, {3, 8}, {8, 6}, {6, 9}})},
+  };
+  for (const NamedGraph& g : twoPaths) {
+    CrossCheck(g.name, g.graph, false);
+    CrossCheck(g.name, g.graph, true);
   }
 }
 
