@@ -34,13 +34,6 @@ bool HoldsDevFull() {
   return false;
 }
 
-bool IsConversionReport(const std::string& text) {
-  static const std::string empty = platform_texts::NotAnInteger("");
-  static const std::size_t quote = empty.find("''");
-  return text.size() >= empty.size() && text.compare(0, quote + 1, empty, 0, quote + 1) == 0 &&
-         text.ends_with(empty.substr(quote + 1));
-}
-
 class CounterSoak {
  public:
   CounterSoak(soak::Run& run, TForm1& form, const CountTexts& texts) : run_(run), form_(form), texts_(texts) {}
@@ -61,8 +54,12 @@ class CounterSoak {
     if (!form_.Edit1->isEnabled() || !form_.Button1->isEnabled()) return "the input is not enabled after the action";
     if (soak::HoldsOpenHere("tables") || HoldsDevFull()) return "a descriptor on a tables file is left open";
     for (const auto& [kind, text] : messages) {
-      if (kind == BoxKind::Error && text.find("tables(") == std::string::npos && !IsConversionReport(text)) {
+      if (kind == BoxKind::Error && text.find("tables(") == std::string::npos && !soak::IsConversionReport(text)) {
         return "unexpected error report: " + text;
+      }
+      if (kind == BoxKind::Message && text != texts_.tooFewVertices &&
+          !soak::Fits(text, {texts_.tooManyVertices.before, texts_.tooManyVertices.after})) {
+        return "unexpected message: " + text;
       }
     }
     for (const auto& [n, trees] : kTrees) {

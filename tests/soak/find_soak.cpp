@@ -69,9 +69,10 @@ class FinderSoak {
     }
     if (soak::HoldsOpenHere("tables") || HoldsDevFull()) return "a descriptor on the report is left open";
     for (const auto& [kind, text] : messages) {
-      if (kind == BoxKind::Error && text.find(kTablesFile) == std::string::npos && !IsConversionReport(text)) {
+      if (kind == BoxKind::Error && text.find(kTablesFile) == std::string::npos && !soak::IsConversionReport(text)) {
         return "unexpected error report: " + text;
       }
+      if (kind == BoxKind::Message && !soak::IsReaderMessage(text, texts_.reader)) return "unexpected message: " + text;
     }
     // A summary of k labelings follows the k-th line of Memo2.
     const std::string label = form_.Label1->text().toStdString();
@@ -93,13 +94,6 @@ class FinderSoak {
   mutable int summaries = 0;  // checks made on a count summary
 
  private:
-  static bool IsConversionReport(const std::string& text) {
-    static const std::string empty = platform_texts::NotAnInteger("");
-    static const std::size_t quote = empty.find("''");
-    return text.size() >= empty.size() && text.compare(0, quote + 1, empty, 0, quote + 1) == 0 &&
-           text.ends_with(empty.substr(quote + 1));
-  }
-
   void TypeEdges() {
     const std::string text = EdgeList(run_);
     run_.Record("type the edges " + soak::Quoted(text));

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <iostream>
 #include <map>
 #include <random>
@@ -19,6 +20,9 @@
 #include <string_view>
 #include <unistd.h>
 #include <vector>
+
+#include "platform_texts.h"
+#include "reader_texts.h"
 
 namespace soak {
 
@@ -60,6 +64,41 @@ inline bool ModalBoxOpen() {
     if (w->isVisible() && w->isModal()) return true;
   }
   return false;
+}
+
+// Whether `text` is the pieces joined by decimal numbers (no leading zero):
+// pieces[0] + number + pieces[1] + ... + pieces[last].
+inline bool Fits(std::string_view text, std::initializer_list<std::string_view> pieces) {
+  bool first = true;
+  for (std::string_view piece : pieces) {
+    if (!first) {
+      std::size_t digits = 0;
+      while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') ++digits;
+      if (digits == 0 || (digits > 1 && text[0] == '0')) return false;
+      text.remove_prefix(digits);
+    }
+    first = false;
+    if (!text.starts_with(piece)) return false;
+    text.remove_prefix(piece.size());
+  }
+  return text.empty();
+}
+
+// The standard report of a text that is no integer.
+inline bool IsConversionReport(const std::string& text) {
+  static const std::string empty = platform_texts::NotAnInteger("");
+  static const std::size_t quote = empty.find("''");
+  return text.size() >= empty.size() && text.compare(0, quote + 1, empty, 0, quote + 1) == 0 &&
+         text.ends_with(empty.substr(quote + 1));
+}
+
+// One of the edge-list reader's messages.
+inline bool IsReaderMessage(const std::string& text, const ReaderTexts& t) {
+  return Fits(text, {t.tooManyVertices.before, t.tooManyVertices.after}) ||
+         Fits(text, {t.wrongNumber.before, t.wrongNumber.after}) ||
+         Fits(text, {t.badEdge.before, t.badEdge.after}) ||
+         Fits(text, {t.linesEqual.before, t.linesEqual.middle, t.linesEqual.after}) ||
+         Fits(text, {t.vertexNotIncluded.before, t.vertexNotIncluded.after});
 }
 
 class Run {

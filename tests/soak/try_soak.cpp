@@ -64,7 +64,7 @@ std::string Name(const TForm1& form, const QPushButton* button) {
 
 class WorkbenchSoak {
  public:
-  WorkbenchSoak(soak::Run& run, TForm1& form) : run_(run), form_(form) {}
+  WorkbenchSoak(soak::Run& run, TForm1& form, const TryTexts& texts) : run_(run), form_(form), texts_(texts) {}
 
   void Act() {
     std::vector<std::function<void()>> choices;
@@ -115,7 +115,8 @@ class WorkbenchSoak {
     if (form_.tab->isVisible() && form_.tabid->isVisible()) return "both boards shown";
     if (messages_ != nullptr) {
       for (const auto& [kind, text] : *messages_) {
-        if (kind == BoxKind::Error && !IsConversionReport(text)) return "unexpected error report: " + text;
+        if (kind == BoxKind::Error && !soak::IsConversionReport(text)) return "unexpected error report: " + text;
+        if (kind == BoxKind::Message && !IsWorkbenchMessage(text)) return "unexpected message: " + text;
       }
     }
     return "";
@@ -126,11 +127,12 @@ class WorkbenchSoak {
  private:
   static bool Usable(const QWidget* w) { return w->isVisible() && w->isEnabled(); }
 
-  static bool IsConversionReport(const std::string& text) {
-    static const std::string empty = platform_texts::NotAnInteger("");
-    static const std::size_t quote = empty.find("''");
-    return text.size() >= empty.size() && text.compare(0, quote + 1, empty, 0, quote + 1) == 0 &&
-           text.ends_with(empty.substr(quote + 1));
+  bool IsWorkbenchMessage(const std::string& text) const {
+    const Around2& wrong = texts_.wrongNumber;
+    const Around3& same = texts_.sameNumber;
+    return soak::IsReaderMessage(text, texts_.reader) ||
+           soak::Fits(text, {wrong.before, wrong.middle, wrong.after}) ||
+           soak::Fits(text, {same.before, same.middle1, same.middle2, same.after});
   }
 
   // The remaining edges first, entries with A = 0 after them, each an edge of Tree.
@@ -248,6 +250,7 @@ class WorkbenchSoak {
 
   soak::Run& run_;
   TForm1& form_;
+  const TryTexts& texts_;
   bool heldBoardShown_ = true;
 };
 
@@ -261,7 +264,7 @@ void SoakEdition(const TryTexts& texts, std::uint32_t seed, int actions) {
     form.show();
     form.activateWindow();
     QApplication::processEvents();
-    WorkbenchSoak soak(run, form);
+    WorkbenchSoak soak(run, form, texts);
     soak.messages_ = &messages;
     soak::Soak(run, run.Actions(actions), [&] {
       messages.clear();
