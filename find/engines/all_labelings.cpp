@@ -82,6 +82,10 @@ bool HasGracefulLabeling(const TGraphDef& graph, StepPump& pump, bool& stopped) 
   if (components.empty()) return true;
   for (const auto& symmetry : solver.Symmetries()) solver.AddLess(symmetry.a, symmetry.b);
   for (const auto& [a, b] : components) solver.AddLess(a, b);
+  const int n = graph.VertexCount;
+  if (const int pivot = solver.ComplementPivot(); pivot != 0) {
+    solver.RestrictLabels(pivot, ((1u << ((n + 1) / 2 + 1)) - 1) & ~1u);
+  }
   TLabeling witness;
   const auto outcome = solver.FindOne(witness);
   stopped = outcome == GracefulSolver::Outcome::Stopped;

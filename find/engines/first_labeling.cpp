@@ -34,7 +34,10 @@ SearchResult FirstLabeling(const TGraphDef& graph, const LabelingReport& report,
   // broken, which also makes the proof quick when there is none.
   for (const auto& symmetry : symmetries) solver.AddLess(symmetry.a, symmetry.b);
   for (const auto& [a, b] : solver.ComponentSymmetries()) solver.AddLess(a, b);
+  const int pivot = solver.ComplementPivot();
+  if (pivot != 0) solver.RestrictLabels(pivot, ((1u << ((n + 1) / 2 + 1)) - 1) & ~1u);
   auto outcome = solver.FindOne(witness);
+  if (pivot != 0) solver.RestrictLabels(pivot, 0);
   if (outcome == GracefulSolver::Outcome::Stopped) {
     result.stopped = true;
     return result;

@@ -174,6 +174,60 @@ std::vector<std::pair<int, int>> GracefulSolver::ComponentSymmetries() const {
   return less;
 }
 
+int GracefulSolver::ComplementPivot() const {
+  Mask moved = 0;
+  for (const SymmetryClass& blocks : SymmetryClasses()) {
+    for (const auto& block : blocks) {
+      for (int v : block) moved |= Mask{1} << v;
+    }
+  }
+  std::array<int, kMaxVertices + 1> pathsOfLength{};
+  std::vector<Mask> paths;
+  Mask seen = 0;
+  for (int start = 1; start <= n_; ++start) {
+    if ((seen >> start) & 1) continue;
+    Mask component = Mask{1} << start;
+    for (Mask frontier = component; frontier != 0;) {
+      Mask next = 0;
+      for (Mask rest = frontier; rest != 0; rest &= rest - 1) next |= neighbours_[Low(rest)];
+      frontier = next & ~component;
+      component |= next;
+    }
+    seen |= component;
+    int maxDegree = 0;
+    int leaves = 0;
+    for (Mask rest = component; rest != 0; rest &= rest - 1) {
+      maxDegree = std::max(maxDegree, degree_[Low(rest)]);
+      leaves += degree_[Low(rest)] == 1;
+    }
+    if (maxDegree > 2) continue;
+    moved |= component;
+    if (leaves == 2) {
+      paths.push_back(component);
+      ++pathsOfLength[Count(component)];
+    }
+  }
+  // Only the middle of a path that no other path can swap with stays put.
+  for (Mask path : paths) {
+    const int length = Count(path);
+    if (length % 2 == 0 || pathsOfLength[length] != 1) continue;
+    Mask ends = 0;
+    for (Mask rest = path; rest != 0; rest &= rest - 1) {
+      if (degree_[Low(rest)] == 1) ends |= Mask{1} << Low(rest);
+    }
+    int previous = 0;
+    int v = Low(ends);
+    for (int step = 0; step < length / 2; ++step) {
+      const int next = Low(neighbours_[v] & ~(Mask{1} << previous));
+      previous = v;
+      v = next;
+    }
+    moved &= ~(Mask{1} << v);
+  }
+  const Mask fixed = fullLabels_ & ~moved;  // vertex numbers share the bits of labels 1..n
+  return fixed == 0 ? 0 : Low(fixed);
+}
+
 bool GracefulSolver::EdgePass(State& s, Dirty& dirty) const {
   const Dirty seen = dirty;
   dirty = {};

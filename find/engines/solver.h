@@ -56,6 +56,11 @@ class GracefulSolver {
   // set. Four-cycles and paths of 3 are left out: twins cover them.
   std::vector<std::pair<int, int>> ComponentSymmetries() const;
 
+  // A vertex that none of the symmetries above moves (0 if there is none):
+  // with them broken, it may still keep to the lower half of the labels,
+  // since the complement of a graceful labeling is graceful.
+  int ComplementPivot() const;
+
   // Keeps the labels of vertex v within `labels` (bit l for label l).
   void RestrictLabels(int v, std::uint32_t labels) { restrict_[v] = labels; }
 

@@ -149,7 +149,7 @@ TEST(Engines, MatchTheReferenceOnRandomTreesInOnlyOneMode) {
 // breaks the rotations, reflections and swaps of the cycles, and the
 // reversals and swaps of the paths, when it asks
 // whether any labeling exists, which must not lose the labelings there are
-// (five of these graphs have some, four have none).
+// (some of these graphs have labelings, some have none).
 TEST(Engines, MatchTheReferenceOnGraphsOfCycles) {
   struct Case {
     const char* name;
@@ -161,7 +161,8 @@ TEST(Engines, MatchTheReferenceOnGraphsOfCycles) {
       {"pentagon and path 4", {5}, 4},       {"two triangles and path 3", {3, 3}, 3},
       {"hexagon and path 3", {6}, 3},        {"triangle, square and edge", {3, 4}, 2},
       {"heptagon and edge", {7}, 2},         {"triangle, pentagon and edge", {3, 5}, 2},
-      {"two triangles and path 4", {3, 3}, 4},
+      {"two triangles and path 4", {3, 3}, 4}, {"triangle and path 5", {3}, 5},
+      {"pentagon and path 5", {5}, 5},
   };
   for (const Case& c : cases) {
     std::vector<std::pair<int, int>> edges;
@@ -182,13 +183,18 @@ TEST(Engines, MatchTheReferenceOnGraphsOfCycles) {
     CrossCheck(c.name, GraphOf(n, edges), false);
     CrossCheck(c.name, GraphOf(n, edges), true);
   }
-  // Two path components, which may trade places, beside a diamond.
-  const NamedGraph twoPaths[] = {
+  // Two path components, which may trade places, beside a diamond; and
+  // trees beside a triangle, whose vertex that no symmetry moves keeps to
+  // the lower half of the labels (the middle of an odd path above too).
+  const NamedGraph others[] = {
       {"diamond and two edges", GraphOf(8, {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 3}, {5, 6}, {7, 8}})},
       {"diamond, edge and path 4",
        GraphOf(10, {{7, 2}, {2, 10}, {10, 4}, {4, 7}, {7, 10}, {5, 1}, {3, 8}, {8, 6}, {6, 9}})},
+      {"triangle and star 5", GraphOf(8, {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {4, 6}, {4, 7}, {4, 8}})},
+      {"triangle and a tree with two pendant paths",
+       GraphOf(9, {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 7}, {5, 8}, {8, 9}})},
   };
-  for (const NamedGraph& g : twoPaths) {
+  for (const NamedGraph& g : others) {
     CrossCheck(g.name, g.graph, false);
     CrossCheck(g.name, g.graph, true);
   }
