@@ -134,8 +134,14 @@ void NoLabeling() {
     for (int k = 0; k < 5; ++k) pentagons.emplace_back(1 + 5 * p + k, 1 + 5 * p + (k + 1) % 5);
   }
   for (int v = 16; v < 20; ++v) pentagons.emplace_back(v, v + 1);
+  std::vector<std::pair<int, int>> longPath;
+  for (int t = 0; t < 3; ++t) {
+    for (int k = 0; k < 3; ++k) longPath.emplace_back(1 + 3 * t + k, 1 + 3 * t + (k + 1) % 3);
+  }
+  for (int v = 10; v < 20; ++v) longPath.emplace_back(v, v + 1);
   const NamedGraph graphs[] = {{"six triangles and an edge", GraphOf(20, triangles)},
-                               {"three pentagons and a path of 5", GraphOf(20, pentagons)}};
+                               {"three pentagons and a path of 5", GraphOf(20, pentagons)},
+                               {"three triangles and a path of 11", GraphOf(20, longPath)}};
   for (const NamedGraph& g : graphs) {
     for (bool onlyOne : {true, false}) {
       const Timed t = TimeSearch(g.graph, onlyOne, GracefulEngine::Automatic);

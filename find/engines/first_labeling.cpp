@@ -1,5 +1,6 @@
 #include "first_labeling.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "labeling_order.h"
@@ -20,6 +21,22 @@ void SetConstraints(GracefulSolver& solver, const std::vector<int>& chain, int j
   }
 }
 
+// With n - 1 edges: connected.
+bool IsTree(const TGraphDef& graph) {
+  std::uint32_t reached = 1u << 1;
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (int e = 1; e <= graph.EdgeCount(); ++e) {
+      const std::uint32_t ends = (1u << graph.Edges[e].A) | (1u << graph.Edges[e].B);
+      if ((reached & ends) != 0 && (reached & ends) != ends) {
+        reached |= ends;
+        grew = true;
+      }
+    }
+  }
+  return reached == (((1u << (graph.VertexCount + 1)) - 1) & ~1u);
+}
+
 }  // namespace
 
 SearchResult FirstLabeling(const TGraphDef& graph, const LabelingReport& report, StepPump& pump) {
@@ -31,11 +48,16 @@ SearchResult FirstLabeling(const TGraphDef& graph, const LabelingReport& report,
 
   TLabeling witness;
   // The first witness may be any graceful labeling: every symmetry can be
-  // broken, which also makes the proof quick when there is none.
+  // broken, which makes the proof quick when there is none. A tree has a
+  // labeling found at once; there the witness stays as it was, since the
+  // refinements that follow depend on it.
   for (const auto& symmetry : symmetries) solver.AddLess(symmetry.a, symmetry.b);
-  for (const auto& [a, b] : solver.ComponentSymmetries()) solver.AddLess(a, b);
-  const int pivot = solver.ComplementPivot();
-  if (pivot != 0) solver.RestrictLabels(pivot, ((1u << ((n + 1) / 2 + 1)) - 1) & ~1u);
+  int pivot = 0;
+  if (!IsTree(graph)) {
+    for (const auto& [a, b] : solver.ComponentSymmetries()) solver.AddLess(a, b);
+    pivot = solver.ComplementPivot();
+    if (pivot != 0) solver.RestrictLabels(pivot, ((1u << ((n + 1) / 2 + 1)) - 1) & ~1u);
+  }
   auto outcome = solver.FindOne(witness);
   if (pivot != 0) solver.RestrictLabels(pivot, 0);
   if (outcome == GracefulSolver::Outcome::Stopped) {
