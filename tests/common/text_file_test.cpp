@@ -10,17 +10,11 @@
 
 #include "encoding.h"
 #include "errors.h"
+#include "temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 class TextFileTest : public ::testing::Test {
  protected:

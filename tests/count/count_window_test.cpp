@@ -1,12 +1,13 @@
 #include "count_window.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include "qt_application.h"
 
 #include <memory>
 #include <utility>
@@ -19,15 +20,6 @@
 
 namespace {
 
-// Never destroyed: Qt's own globals may be gone by the time statics die.
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "count_window_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
-
 std::string Text(const QLabel* label) { return label->text().toStdString(); }
 
 // The window on the offscreen platform, its boxes answered through the seam.
@@ -35,7 +27,7 @@ class CountWindowTest : public InTempDir {
  protected:
   void SetUp() override {
     InTempDir::SetUp();
-    App();
+    EnsureApplication();
     SetMessageBoxSeam([this](BoxKind kind, const std::string& text) { boxes_.emplace_back(kind, text); });
     Open(EnglishCountTexts());
   }

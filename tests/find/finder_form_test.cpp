@@ -17,19 +17,14 @@
 #include <sstream>
 
 #include "application.h"
+#include "qt_application.h"
+#include "temp_dir.h"
 #include "message_box.h"
 #include "texts.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 // Whether this process still holds a descriptor on `target`.
 bool HoldsOpen(const fs::path& target) {
@@ -56,12 +51,7 @@ struct Box {
 // A window in a fresh working folder, with message boxes answered at once.
 class FinderWindow : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "find_window_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-  }
+  static void SetUpTestSuite() { EnsureApplication(); }
 
   void SetUp() override {
     home_ = fs::current_path();

@@ -11,18 +11,12 @@
 #include "labeling_format.h"
 #include "labeling_table.h"
 #include "search_fixtures.h"
+#include "temp_dir.h"
 #include "texts.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 // What the window does with one search, without the window.
 std::string WriteReport(const FindTexts& texts, const TGraphDef& graph, bool onlyOne) {

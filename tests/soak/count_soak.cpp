@@ -147,7 +147,7 @@ class CounterSoak {
 };
 
 void SoakEdition(const CountTexts& texts, std::uint32_t seed, int actions) {
-  soak::EnsureApplication("count_soak");
+  EnsureApplication();
   soak::InTempDir folder;
   soak::Run run(seed);
   TForm1 form(texts);

@@ -140,7 +140,7 @@ class FinderSoak {
 };
 
 void SoakEdition(const FindTexts& texts, std::uint32_t seed, int actions) {
-  soak::EnsureApplication("find_soak");
+  EnsureApplication();
   soak::InTempDir folder;
   soak::Run run(seed);
   TForm1 form(texts);

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform_texts.h"
+#include "qt_application.h"
 #include "reader_texts.h"
 
 namespace soak {
@@ -31,16 +32,6 @@ namespace fs = std::filesystem;
 inline std::uint32_t EnvNumber(const char* name, std::uint32_t fallback) {
   const char* value = std::getenv(name);
   return value != nullptr && *value != '\0' ? static_cast<std::uint32_t>(std::stoul(value)) : fallback;
-}
-
-// One QApplication per binary, never destroyed: Qt's globals may be gone
-// before the statics are.
-inline void EnsureApplication(const char* name) {
-  static int argc = 1;
-  static std::string program = name;
-  static char* argv[] = {program.data(), nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  (void)app;
 }
 
 // Whether this process holds a descriptor on a file of the current folder

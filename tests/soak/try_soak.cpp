@@ -255,7 +255,7 @@ class WorkbenchSoak {
 };
 
 void SoakEdition(const TryTexts& texts, std::uint32_t seed, int actions) {
-  soak::EnsureApplication("try_soak");
+  EnsureApplication();
   std::vector<std::pair<BoxKind, std::string>> messages;
   SetMessageBoxSeam([&](BoxKind kind, const std::string& text) { messages.emplace_back(kind, text); });
   {

@@ -2,18 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include "qt_application.h"
+
 #include <QPlainTextEdit>
 
 namespace {
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "toolkit_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
 
 struct Case {
   const char* typed;  // UTF-8
@@ -27,7 +20,7 @@ class MemoLinesTest : public ::testing::TestWithParam<Case> {};
 // The reader splits only at a real blank, so every other character, a
 // no-break space among them, must reach it unchanged.
 TEST_P(MemoLinesTest, GivesTheTypedLinesUnchanged) {
-  App();
+  EnsureApplication();
   QPlainTextEdit memo;
   memo.setPlainText(QString::fromUtf8(GetParam().typed));
   EXPECT_EQ(MemoLines(memo), GetParam().lines);

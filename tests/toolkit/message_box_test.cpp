@@ -2,20 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "qt_application.h"
+
 #include <QAbstractButton>
-#include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
 
 namespace {
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "toolkit_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
 
 struct Shown {
   QString text;
@@ -25,7 +18,7 @@ struct Shown {
 
 // Reads the real modal box once it is up, then presses its OK button.
 Shown ShowAndAnswer(void (*show)(QWidget*, const std::string&), const std::string& text) {
-  App();
+  EnsureApplication();
   Shown shown;
   QTimer::singleShot(0, [&shown] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

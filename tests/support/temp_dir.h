@@ -24,7 +24,7 @@ class InTempDir : public ::testing::Test {
   void SetUp() override {
     previous_ = fs::current_path();
     dir_ = fs::temp_directory_path() /
-           ("count_test_" + std::to_string(::getpid()) + "_" +
+           ("graceful_test_" + std::to_string(::getpid()) + "_" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
