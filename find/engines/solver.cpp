@@ -282,13 +282,18 @@ bool GracefulSolver::EdgePass(State& s, Dirty& dirty) const {
   return true;
 }
 
-bool GracefulSolver::LabelPass(State& s, Dirty& dirty) const {
-  // Every label is used exactly once: n labels on n vertices.
-  Mask once = 0;
-  Mask twice = 0;
-  Mask fixed = 0;
-  for (int v = 1; v <= n_; ++v) {
-    const Mask d = s.dom[v];
+namespace {
+
+// Every value of `full` is taken by exactly one of domains[first..last]: fails
+// when a value has no place or two domains are fixed to one value; drops fixed
+// values from the other domains, and fixes a domain that is the only place of
+// a value. Changed positions are marked in `changed`.
+bool ExactlyOncePass(std::uint32_t* domains, int first, int last, std::uint32_t full, std::uint32_t& changed) {
+  std::uint32_t once = 0;
+  std::uint32_t twice = 0;
+  std::uint32_t fixed = 0;
+  for (int i = first; i <= last; ++i) {
+    const std::uint32_t d = domains[i];
     twice |= once & d;
     once |= d;
     if (Single(d)) {
@@ -296,58 +301,36 @@ bool GracefulSolver::LabelPass(State& s, Dirty& dirty) const {
       fixed |= d;
     }
   }
-  if (once != fullLabels_) return false;
-  const Mask unique = once & ~twice;
-  for (int v = 1; v <= n_; ++v) {
-    const Mask d = s.dom[v];
+  if (once != full) return false;
+  const std::uint32_t unique = once & ~twice;
+  for (int i = first; i <= last; ++i) {
+    const std::uint32_t d = domains[i];
     if (Single(d)) continue;
-    Mask nd = d & ~fixed;
-    const Mask only = nd & unique;
+    std::uint32_t nd = d & ~fixed;
+    const std::uint32_t only = nd & unique;
     if (only != 0) {
       if (!Single(only)) return false;
       nd = only;
     }
     if (nd == 0) return false;
     if (nd != d) {
-      s.dom[v] = nd;
-      dirty.vertices |= Mask{1} << v;
+      domains[i] = nd;
+      changed |= std::uint32_t{1} << i;
     }
   }
   return true;
 }
 
+}  // namespace
+
+bool GracefulSolver::LabelPass(State& s, Dirty& dirty) const {
+  // Every label is used exactly once: n labels on n vertices.
+  return ExactlyOncePass(s.dom.data(), 1, n_, fullLabels_, dirty.vertices);
+}
+
 bool GracefulSolver::DiffPass(State& s, Dirty& dirty) const {
   // Every difference 1..m is used by exactly one edge.
-  Mask once = 0;
-  Mask twice = 0;
-  Mask fixed = 0;
-  for (int e = 0; e < m_; ++e) {
-    const Mask d = s.diffs[e];
-    twice |= once & d;
-    once |= d;
-    if (Single(d)) {
-      if (fixed & d) return false;
-      fixed |= d;
-    }
-  }
-  if (once != fullDiffs_) return false;
-  const Mask unique = once & ~twice;
-  for (int e = 0; e < m_; ++e) {
-    const Mask d = s.diffs[e];
-    if (Single(d)) continue;
-    Mask nd = d & ~fixed;
-    const Mask only = nd & unique;
-    if (only != 0) {
-      if (!Single(only)) return false;
-      nd = only;
-    }
-    if (nd == 0) return false;
-    if (nd != d) {
-      s.diffs[e] = nd;
-      dirty.edges |= Mask{1} << e;
-    }
-  }
-  return true;
+  return ExactlyOncePass(s.diffs.data(), 0, m_ - 1, fullDiffs_, dirty.edges);
 }
 
 bool GracefulSolver::OrderPass(State& s, Dirty& dirty) const {
