@@ -11,10 +11,9 @@
 #include "guard.h"
 #include "message_box.h"
 #include "str_to_int.h"
+#include "widgets.h"
 
 namespace {
-
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
 QFont ArialBold(int pixelHeight) {
   QFont font("Arial");
@@ -25,28 +24,20 @@ QFont ArialBold(int pixelHeight) {
 
 // Labels size themselves to their text.
 QLabel* MakeLabel(QWidget* parent, int left, int top, std::string_view text) {
-  auto* label = new QLabel(Q(text), parent);
+  auto* label = new QLabel(FromUtf8(text), parent);
   label->move(left, top);
   label->adjustSize();
   return label;
 }
 
-void SetCaption(QLabel* label, std::string_view text) {
-  label->setText(Q(text));
-  label->adjustSize();
-}
-
 }  // namespace
 
 TForm1::TForm1(const CountTexts& texts, QWidget* parent) : QWidget(parent), texts_(texts) {
-  setWindowTitle(Q(texts_.caption));
+  setWindowTitle(FromUtf8(texts_.caption));
   QFont windowFont("MS Sans Serif");
   windowFont.setPixelSize(11);
   setFont(windowFont);
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, QColor(0xA6, 0xCA, 0xF0));  // clSkyBlue
-  setPalette(colours);
-  setAutoFillBackground(true);
+  SetBackground(this, clSkyBlue, QPalette::Window);
 
   Label2 = MakeLabel(this, 8, 10, texts_.vertexCountLabel);
   Label2->setFont(ArialBold(12));
@@ -56,7 +47,7 @@ TForm1::TForm1(const CountTexts& texts, QWidget* parent) : QWidget(parent), text
   Edit1->setGeometry(texts_.edit1Left, 8, 33, 21);
   Edit1->setMaxLength(2);
 
-  Button1 = new QPushButton(Q(texts_.countButton), this);
+  Button1 = new QPushButton(FromUtf8(texts_.countButton), this);
   Button1->setGeometry(8, 40, 257, 25);
   Button1->setDefault(true);
   Button1->setFocusPolicy(Qt::ClickFocus);  // not a tab stop

@@ -15,29 +15,12 @@
 #include "memo_lines.h"
 #include "message_box.h"
 #include "tables_report.h"
-
-namespace {
-
-const QColor kMoneyGreen(192, 220, 192);
-const QColor kSkyBlue(166, 202, 240);
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-void SetColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
-  QPalette palette = widget.palette();
-  palette.setColor(role, colour);
-  widget.setPalette(palette);
-  widget.setAutoFillBackground(true);
-}
-
-}  // namespace
+#include "widgets.h"
 
 TForm1::TForm1(const FindTexts& texts, QWidget* parent) : QWidget(parent), texts_(texts) {
   setWindowTitle(FromUtf8(texts_.windowTitle));
   setFont(QFont("MS Sans Serif", 8));
-  SetColour(*this, QPalette::Window, kMoneyGreen);
+  SetBackground(this, clMoneyGreen, QPalette::Window);
   resize(kClientWidth, kClientHeight);
   CreateControls();
   Memo1->setFocus();
@@ -50,7 +33,7 @@ void TForm1::CreateControls() {
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setTabChangesFocus(true);
-  SetColour(*Memo1, QPalette::Base, kMoneyGreen);
+  SetBackground(Memo1, clMoneyGreen, QPalette::Base);
 
   CheckBox1 = new QCheckBox(FromUtf8(texts_.checkBox1), this);
   CheckBox1->setGeometry(8, 408, 161, 17);
@@ -66,7 +49,7 @@ void TForm1::CreateControls() {
   Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo2->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
   Memo2->setTabChangesFocus(true);
-  SetColour(*Memo2, QPalette::Base, kSkyBlue);
+  SetBackground(Memo2, clSkyBlue, QPalette::Base);
 
   Label1 = new QLabel(this);
   Label1->move(184, 408);
@@ -94,7 +77,7 @@ void TForm1::FindLabelings() {
   TablesReport tables(texts_);  // a file that cannot be created ends the click here
 
   Memo2->clear();
-  SetLabel1(std::string(texts_.searching));
+  SetCaption(Label1, texts_.searching);
   QWidget* focused = focusWidget();
   SetInputEnabled(false);
   MemoBatchPump pump(*Memo2);
@@ -111,7 +94,7 @@ void TForm1::FindLabelings() {
         pump);
     if (!result.stopped) {
       const std::string summary = SummaryText(result, texts_);
-      SetLabel1(summary);
+      SetCaption(Label1, summary);
       tables.WriteSummary(summary);
     }
     tables.Close();
@@ -119,7 +102,7 @@ void TForm1::FindLabelings() {
     // A write failed: what reached the file stays, the window goes back to
     // idle without a summary, and the guard reports the failure.
     EndSearch(pump, focused);
-    SetLabel1({});
+    SetCaption(Label1, {});
     throw;
   }
   EndSearch(pump, focused);
@@ -130,11 +113,6 @@ void TForm1::EndSearch(MemoBatchPump& pump, QWidget* focused) {
   pump.FlushLines();
   SetInputEnabled(true);
   if (focused) focused->setFocus();
-}
-
-void TForm1::SetLabel1(const std::string& text) {
-  Label1->setText(FromUtf8(text));
-  Label1->adjustSize();
 }
 
 void TForm1::SetInputEnabled(bool enabled) {

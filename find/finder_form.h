@@ -40,7 +40,6 @@ class TForm1 : public QWidget {
  private:
   void CreateControls();
   void FindLabelings();
-  void SetLabel1(const std::string& text);
   void SetInputEnabled(bool enabled);
   void EndSearch(MemoBatchPump& pump, QWidget* focused);
 

@@ -7,15 +7,6 @@
 #include <utility>
 #include <vector>
 
-QColor ToQColor(TColor color) {
-  return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
-
-TColor FromQColor(QColor color) {
-  return static_cast<TColor>(color.red()) | (static_cast<TColor>(color.green()) << 8) |
-         (static_cast<TColor>(color.blue()) << 16);
-}
-
 Canvas::Canvas(QImage& image) : image_(image) {}
 
 void Canvas::SetFont(const QString& family, int pixelHeight) {

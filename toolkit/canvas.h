@@ -10,20 +10,7 @@
 #include <QWidget>
 #include <cstdint>
 
-using TColor = std::uint32_t;
-
-constexpr TColor clBlack = 0x000000;
-constexpr TColor clWhite = 0xFFFFFF;
-constexpr TColor clSkyBlue = 0xF0CAA6;
-constexpr TColor clMoneyGreen = 0xC0DCC0;
-constexpr TColor clAqua = 0xFFFF00;
-constexpr TColor clYellow = 0x00FFFF;
-constexpr TColor clGreen = 0x008000;
-constexpr TColor clRed = 0x0000FF;
-constexpr TColor clBlue = 0xFF0000;
-
-QColor ToQColor(TColor color);
-TColor FromQColor(QColor color);
+#include "colors.h"
 
 enum class BrushStyle { Solid, Clear, DiagCross };
 // Border: fill the area up to pixels of the given colour.

@@ -22,21 +22,11 @@
 #include "remove_leaves.h"
 #include "solution_search.h"
 #include "tree_confirm.h"
+#include "widgets.h"
 
 namespace {
 constexpr int kClientWidth = 857;
 constexpr int kClientHeight = 516;
-
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-void SetBackground(QWidget* widget, TColor color, QPalette::ColorRole role) {
-  QPalette palette = widget->palette();
-  palette.setColor(role, ToQColor(color));
-  widget->setPalette(palette);
-  widget->setAutoFillBackground(true);
-}
 
 QLabel* MakeLabel(QWidget* parent, int left, int top, bool bold) {
   auto* label = new QLabel(parent);
@@ -51,7 +41,7 @@ QLabel* MakeLabel(QWidget* parent, int left, int top, bool bold) {
 
 QPushButton* MakeButton(QWidget* parent, std::string_view text, int left, int top, int width,
                         int height) {
-  auto* button = new QPushButton(Q(text), parent);
+  auto* button = new QPushButton(FromUtf8(text), parent);
   button->setGeometry(left, top, width, height);
   button->setAutoDefault(false);
   button->setFocusPolicy(Qt::NoFocus);
@@ -59,17 +49,12 @@ QPushButton* MakeButton(QWidget* parent, std::string_view text, int left, int to
 }
 }  // namespace
 
-void SetLabel(QLabel* label, const std::string& text) {
-  label->setText(QString::fromStdString(text));
-  label->adjustSize();
-}
-
 void SetTabStop(QWidget* widget, bool on) {
   widget->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 TForm1::TForm1(const TryTexts& texts, QWidget* parent) : QWidget(parent), texts_(texts) {
-  setWindowTitle(Q(texts_.caption));
+  setWindowTitle(FromUtf8(texts_.caption));
   QFont font("MS Sans Serif");
   font.setPointSize(8);
   setFont(font);
@@ -84,7 +69,7 @@ TForm1::TForm1(const TryTexts& texts, QWidget* parent) : QWidget(parent), texts_
 }
 
 void TForm1::CreateControls() {
-  Label3 = new QLabel(Q(texts_.graphEdges), this);
+  Label3 = new QLabel(FromUtf8(texts_.graphEdges), this);
   QFont label3Font("Arial");
   label3Font.setPixelSize(9);
   label3Font.setBold(true);
@@ -222,8 +207,8 @@ void TForm1::Button1Click() {
 void TForm1::ConfirmSteps(const TGraphDef& tree) {
   ConfirmTree(State, tree);
   const int n = State.n();
-  SetLabel(Label5, std::string(texts_.prompt));
-  SetLabel(Label2, VertexCountLine(texts_, n));
+  SetCaption(Label5, std::string(texts_.prompt));
+  SetCaption(Label2, VertexCountLine(texts_, n));
   SetTabStop(Memo1, false);
   SetTabStop(Button1, false);
   e[1]->show();
@@ -234,7 +219,7 @@ void TForm1::ConfirmSteps(const TGraphDef& tree) {
   Button9->setEnabled(false);
   Button2->setEnabled(true);
   SetButton2Default(true);
-  Button3->setText(Q(texts_.findAndRecommend));
+  Button3->setText(FromUtf8(texts_.findAndRecommend));
   Button3->show();
   Button3->setEnabled(true);
   Button6->setEnabled(true);
@@ -267,7 +252,7 @@ void TForm1::Memo1Enter() {
   Button2->setEnabled(false);
   SetButton2Default(false);
   for (QPushButton* button : {Button3, Button4, Button5, Button7, Button8, Button9}) button->hide();
-  for (QLabel* label : {Label1, Label4, Label5, Label6, Label7, Label8}) SetLabel(label, "");
+  for (QLabel* label : {Label1, Label4, Label5, Label6, Label7, Label8}) SetCaption(label, "");
   for (int k = 1; k <= kMaxVertices; ++k) SetTabStop(e[k], false);
 }
 
@@ -317,7 +302,7 @@ void TForm1::Button2Click() {
     Button7->show();
     Button7->setEnabled(!FewerThanTwoEdges(State));
     tab->show();
-    for (QLabel* label : {Label1, Label4, Label6, Label7, Label8}) SetLabel(label, "");
+    for (QLabel* label : {Label1, Label4, Label6, Label7, Label8}) SetCaption(label, "");
   });
 }
 
@@ -349,7 +334,7 @@ void TForm1::RestoreFill() {
     Button7->show();
     Button7->setEnabled(true);
     tab->show();
-    for (QLabel* label : {Label1, Label4, Label6, Label7, Label8}) SetLabel(label, "");
+    for (QLabel* label : {Label1, Label4, Label6, Label7, Label8}) SetCaption(label, "");
   });
 }
 
@@ -386,14 +371,14 @@ void TForm1::SearchAndRecommend() {
   } release{pump_};
 
   const int n = State.n();
-  const bool searchDone = !Button3->text().startsWith(Q(texts_.findAndRecommend).left(1));
+  const bool searchDone = !Button3->text().startsWith(FromUtf8(texts_.findAndRecommend).left(1));
   if (!searchDone) {
     if (OnlyOneMode(n)) {
-      SetLabel(Label1, std::string(texts_.searchingOne));
-      SetLabel(Label6, std::string(texts_.searchingHours));
+      SetCaption(Label1, std::string(texts_.searchingOne));
+      SetCaption(Label6, std::string(texts_.searchingHours));
     } else {
-      SetLabel(Label1, SearchProgress(texts_, 0, n));
-      pump.beforeEvents = [this, &pump, n] { SetLabel(Label1, SearchProgress(texts_, pump.Calls(), n)); };
+      SetCaption(Label1, SearchProgress(texts_, 0, n));
+      pump.beforeEvents = [this, &pump, n] { SetCaption(Label1, SearchProgress(texts_, pump.Calls(), n)); };
     }
     SearchSolutions(State, pump);
     pump.beforeEvents = nullptr;
@@ -403,8 +388,8 @@ void TForm1::SearchAndRecommend() {
   const std::string count = CountSentence(texts_, State.SolutionCount, n);
   int row = 0;
   pump.beforeEvents = [&] {
-    SetLabel(Label1, count);
-    SetLabel(Label6, RecommendProgress(texts_, row, State.SolutionCount));
+    SetCaption(Label1, count);
+    SetCaption(Label6, RecommendProgress(texts_, row, State.SolutionCount));
   };
   const bool finished = Recommend(State, [&](int k) {
     row = k;
@@ -413,10 +398,10 @@ void TForm1::SearchAndRecommend() {
   pump.beforeEvents = nullptr;
   if (!finished) return;
 
-  SetLabel(Label1, count);
-  SetLabel(Label6, SummarySentence(texts_, State.FullMatchCount, State.SolutionCount, n));
+  SetCaption(Label1, count);
+  SetCaption(Label6, SummarySentence(texts_, State.FullMatchCount, State.SolutionCount, n));
   ShowRecommendation();
-  Button3->setText(Q(texts_.recommend));
+  Button3->setText(FromUtf8(texts_.recommend));
   for (QWidget* control : std::initializer_list<QWidget*>{Button1, Button2, Button3, Button6, Memo1}) {
     control->setEnabled(true);
   }
@@ -425,13 +410,13 @@ void TForm1::SearchAndRecommend() {
 void TForm1::ShowRecommendation() {
   if (State.SolutionCount == 0) {
     // No labeling: nothing to recommend, list or draw.
-    for (QLabel* label : {Label4, Label7, Label8}) SetLabel(label, "");
+    for (QLabel* label : {Label4, Label7, Label8}) SetCaption(label, "");
     return;
   }
   const TRecommendationLines lines = RecommendationLines(texts_, State);
-  SetLabel(Label4, lines.label4);
-  SetLabel(Label7, lines.label7);
-  SetLabel(Label8, lines.label8);
+  SetCaption(Label4, lines.label4);
+  SetCaption(Label7, lines.label7);
+  SetCaption(Label8, lines.label8);
   DrawChessboard(tabid->GetCanvas(), State.n(), State.Tree.Edges,
                  State.Solutions[State.BestSolution - 1]);
   Button4->show();

@@ -1,0 +1,20 @@
+#include "widgets.h"
+
+#include <QLabel>
+#include <QWidget>
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void SetCaption(QLabel* label, std::string_view text) {
+  label->setText(FromUtf8(text));
+  label->adjustSize();
+}
+
+void SetBackground(QWidget* widget, TColor color, QPalette::ColorRole role) {
+  QPalette palette = widget->palette();
+  palette.setColor(role, ToQColor(color));
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}

@@ -1,0 +1,20 @@
+// Small helpers the three windows share for texts and colours of controls.
+#pragma once
+
+#include <QPalette>
+#include <QString>
+#include <string_view>
+
+#include "colors.h"
+
+class QLabel;
+class QWidget;
+
+// The text tables are UTF-8.
+QString FromUtf8(std::string_view text);
+
+// Sets a label's caption; the label sizes itself to the text.
+void SetCaption(QLabel* label, std::string_view text);
+
+// Paints the given role of a control (Window for a form, Base for a memo).
+void SetBackground(QWidget* widget, TColor color, QPalette::ColorRole role);
