@@ -115,6 +115,17 @@ std::vector<GracefulSolver::Symmetry> GracefulSolver::Symmetries() const {
   return pairs;
 }
 
+GracefulSolver::Mask GracefulSolver::ComponentOf(int start) const {
+  Mask component = Mask{1} << start;
+  for (Mask frontier = component; frontier != 0;) {
+    Mask next = 0;
+    for (Mask rest = frontier; rest != 0; rest &= rest - 1) next |= neighbours_[Low(rest)];
+    frontier = next & ~component;
+    component |= next;
+  }
+  return component;
+}
+
 std::vector<std::pair<int, int>> GracefulSolver::ComponentSymmetries() const {
   std::vector<std::pair<int, int>> less;
   std::array<int, kMaxVertices + 1> firstOfLength{};  // the last cycle seen of each length
@@ -123,13 +134,7 @@ std::vector<std::pair<int, int>> GracefulSolver::ComponentSymmetries() const {
   for (int start = 1; start <= n_; ++start) {
     if ((seen >> start) & 1) continue;
     // The component of start, and whether every vertex in it has degree 2.
-    Mask component = Mask{1} << start;
-    for (Mask frontier = component; frontier != 0;) {
-      Mask next = 0;
-      for (Mask rest = frontier; rest != 0; rest &= rest - 1) next |= neighbours_[Low(rest)];
-      frontier = next & ~component;
-      component |= next;
-    }
+    const Mask component = ComponentOf(start);
     seen |= component;
     bool cycle = true;
     bool path = true;  // degrees at most 2 and not a cycle
@@ -186,13 +191,7 @@ int GracefulSolver::ComplementPivot() const {
   Mask seen = 0;
   for (int start = 1; start <= n_; ++start) {
     if ((seen >> start) & 1) continue;
-    Mask component = Mask{1} << start;
-    for (Mask frontier = component; frontier != 0;) {
-      Mask next = 0;
-      for (Mask rest = frontier; rest != 0; rest &= rest - 1) next |= neighbours_[Low(rest)];
-      frontier = next & ~component;
-      component |= next;
-    }
+    const Mask component = ComponentOf(start);
     seen |= component;
     int maxDegree = 0;
     int leaves = 0;

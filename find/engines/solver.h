@@ -68,6 +68,8 @@ class GracefulSolver {
 
  private:
   using Mask = std::uint32_t;
+  // The vertices connected to start, as a bit set.
+  Mask ComponentOf(int start) const;
   struct State {
     std::array<Mask, kMaxVertices + 1> dom;  // bit l: the vertex may get label l
     std::array<Mask, kMaxVertices> diffs;    // bit d: the edge may get difference d
