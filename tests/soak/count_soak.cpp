@@ -147,20 +147,7 @@ class CounterSoak {
 };
 
 void SoakEdition(const CountTexts& texts, std::uint32_t seed, int actions) {
-  EnsureApplication();
-  soak::InTempDir folder;
-  soak::Run run(seed);
-  TForm1 form(texts);
-  form.show();
-  form.activateWindow();
-  QApplication::processEvents();
-  CounterSoak soak(run, form, texts);
-  SetMessageBoxSeam([&](BoxKind kind, const std::string& text) { soak.messages.emplace_back(kind, text); });
-  soak::Soak(run, run.Actions(actions), [&] {
-    soak.messages.clear();
-    soak.Act();
-  }, [&] { return soak.Problem(); });
-  SetMessageBoxSeam({});
+  soak::SoakWindow<TForm1, CounterSoak>(texts, seed, actions);
 }
 
 TEST(CounterSoak, EnglishEdition) { SoakEdition(EnglishTexts().count, 5, 3000); }

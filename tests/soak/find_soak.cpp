@@ -140,21 +140,10 @@ class FinderSoak {
 };
 
 void SoakEdition(const FindTexts& texts, std::uint32_t seed, int actions) {
-  EnsureApplication();
-  soak::InTempDir folder;
-  soak::Run run(seed);
-  TForm1 form(texts);
-  form.show();
-  form.activateWindow();
-  QApplication::processEvents();
-  FinderSoak soak(run, form, texts);
-  SetMessageBoxSeam([&](BoxKind kind, const std::string& text) { soak.messages.emplace_back(kind, text); });
-  soak::Soak(run, run.Actions(actions), [&] {
-    soak.messages.clear();
-    soak.Act();
-  }, [&] { return soak.Problem(); });
-  SetMessageBoxSeam({});
-  std::cout << "soak: a count summary checked after " << soak.summaries << " actions" << std::endl;
+  soak::SoakWindow<TForm1, FinderSoak>(texts, seed, actions, [](const FinderSoak& soaker) {
+    std::cout << "soak: a count summary checked after " << soaker.summaries << " actions"
+              << std::endl;
+  });
 }
 
 TEST(FinderSoak, EnglishEdition) { SoakEdition(EnglishTexts().find, 3, 3000); }

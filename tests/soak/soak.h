@@ -21,6 +21,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "message_box.h"
 #include "platform_texts.h"
 #include "qt_application.h"
 #include "reader_texts.h"
@@ -184,5 +185,29 @@ class InTempDir {
   fs::path previous_;
   fs::path dir_;
 };
+
+// Soaks one edition of a window whose message boxes go to the soaker's
+// `messages`: Soaker(run, form, texts) acts and names problems; `after`
+// reports on the soaker once the run is over.
+template <class Form, class Soaker, class Texts>
+void SoakWindow(const Texts& texts, std::uint32_t seed, int actions,
+                const std::function<void(const Soaker&)>& after = {}) {
+  EnsureApplication();
+  InTempDir folder;
+  Run run(seed);
+  Form form(texts);
+  form.show();
+  form.activateWindow();
+  QApplication::processEvents();
+  Soaker soaker(run, form, texts);
+  SetMessageBoxSeam(
+      [&](BoxKind kind, const std::string& text) { soaker.messages.emplace_back(kind, text); });
+  Soak(run, run.Actions(actions), [&] {
+    soaker.messages.clear();
+    soaker.Act();
+  }, [&] { return soaker.Problem(); });
+  SetMessageBoxSeam({});
+  if (after) after(soaker);
+}
 
 }  // namespace soak
