@@ -11,6 +11,15 @@ int Low(std::uint32_t m) { return std::countr_zero(m); }
 int High(std::uint32_t m) { return 31 - std::countl_zero(m); }
 constexpr std::uint32_t kOddLabels = 0xAAAAAAAAu;
 
+// Stores a narrowed domain and marks its position as changed, so that only
+// what a change can affect is looked at again.
+inline void Narrow(std::uint32_t& domain, std::uint32_t narrowed, std::uint32_t& changed,
+                   int position) {
+  if (narrowed == domain) return;
+  domain = narrowed;
+  changed |= std::uint32_t{1} << position;
+}
+
 // Bits set; inline, since the portable build has no popcount instruction and
 // the library call dominated the search.
 inline int Count(std::uint32_t m) {
@@ -265,18 +274,9 @@ bool GracefulSolver::EdgePass(State& s, Dirty& dirty) const {
     if (ne == 0) return false;
     const Mask nu = uSmaller ? nx : ny;
     const Mask nv = uSmaller ? ny : nx;
-    if (ne != de) {
-      s.diffs[e] = ne;
-      dirty.edges |= Mask{1} << e;
-    }
-    if (nu != du) {
-      s.dom[u] = nu;
-      dirty.vertices |= Mask{1} << u;
-    }
-    if (nv != dv) {
-      s.dom[v] = nv;
-      dirty.vertices |= Mask{1} << v;
-    }
+    Narrow(s.diffs[e], ne, dirty.edges, e);
+    Narrow(s.dom[u], nu, dirty.vertices, u);
+    Narrow(s.dom[v], nv, dirty.vertices, v);
   }
   return true;
 }
@@ -312,10 +312,7 @@ bool ExactlyOncePass(std::uint32_t* domains, int first, int last, std::uint32_t 
       nd = only;
     }
     if (nd == 0) return false;
-    if (nd != d) {
-      domains[i] = nd;
-      changed |= std::uint32_t{1} << i;
-    }
+    Narrow(domains[i], nd, changed, i);
   }
   return true;
 }
@@ -340,14 +337,8 @@ bool GracefulSolver::OrderPass(State& s, Dirty& dirty) const {
     if (nb == 0) return false;
     const Mask na = da & ((Mask{1} << High(nb)) - 1);
     if (na == 0) return false;
-    if (na != da) {
-      s.dom[a] = na;
-      dirty.vertices |= Mask{1} << a;
-    }
-    if (nb != db) {
-      s.dom[b] = nb;
-      dirty.vertices |= Mask{1} << b;
-    }
+    Narrow(s.dom[a], na, dirty.vertices, a);
+    Narrow(s.dom[b], nb, dirty.vertices, b);
   }
   return true;
 }
