@@ -17,7 +17,8 @@
 
 class GracefulSolver {
  public:
-  enum class Outcome { Found, None, Complete, Stopped, Aborted };
+  // Undecided: FindOne spent its node budget without an answer.
+  enum class Outcome { Found, None, Complete, Stopped, Aborted, Undecided };
 
   GracefulSolver(const TGraphDef& graph, StepPump& pump);
 
@@ -25,8 +26,9 @@ class GracefulSolver {
   void AddLess(int smaller, int larger) { less_.emplace_back(smaller, larger); }
   void ClearLess() { less_.clear(); }
 
-  // One graceful labeling meeting the constraints, if any.
-  Outcome FindOne(TLabeling& out);
+  // One graceful labeling meeting the constraints, if any; with a budget
+  // (at least one slice of nodes is always spent) it may end Undecided.
+  Outcome FindOne(TLabeling& out, std::int64_t nodeBudget = -1);
   // Every graceful labeling meeting the constraints, each exactly once, in
   // no particular order; the sink returns false to abort (Aborted).
   Outcome Enumerate(const std::function<bool(const TLabeling&)>& sink);
