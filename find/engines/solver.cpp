@@ -398,33 +398,15 @@ std::uint32_t GracefulSolver::Random() {
   return static_cast<std::uint32_t>((random_ * 0x2545F4914F6CDD1Dull) >> 32);
 }
 
-void GracefulSolver::Expand(Frame& frame, bool randomised) {
-  const State& s = frame.state;
-  frame.count = 0;
-  frame.next = 0;
-  int bestVertex = 0;
-  int bestSize = 99;
-  int ties = 0;
-  for (int v = 1; v <= n_; ++v) {
-    const int size = Count(s.dom[v]);
-    if (size < 2 || size > bestSize) continue;
-    if (size < bestSize) {
-      bestSize = size;
-      bestVertex = v;
-      ties = 1;
-    } else if (randomised && Random() % ++ties == 0) {
-      bestVertex = v;
-    }
-  }
-
+int GracefulSolver::BranchDifference(const State& s, bool randomised) {
   // A difference is settled once an edge with both ends labelled holds it.
   Mask settled = 0;
   for (int e = 0; e < m_; ++e) {
     if (Single(s.dom[eu_[e]]) && Single(s.dom[ev_[e]])) settled |= s.diffs[e];
   }
   int bestDiff = 0;
-  int bestPlacements = bestSize + 1;  // a tie with the vertex goes to the difference
-  ties = 0;
+  int bestPlacements = kMaxMoves;  // more would not fit in a frame
+  int ties = 0;
   for (Mask rest = fullDiffs_ & ~settled; rest != 0;) {
     const int d = High(rest);
     rest &= ~(Mask{1} << d);
@@ -445,14 +427,41 @@ void GracefulSolver::Expand(Frame& frame, bool randomised) {
       bestDiff = d;
     }
   }
+  return bestDiff;
+}
 
-  if (bestDiff == 0) {
-    for (Mask rest = s.dom[bestVertex]; rest != 0; rest &= rest - 1) {
-      frame.moves[frame.count++] = {static_cast<std::uint8_t>(bestVertex),
+int GracefulSolver::BranchVertex(const State& s, bool randomised) {
+  int bestVertex = 0;
+  int bestSize = 99;
+  int ties = 0;
+  for (int v = 1; v <= n_; ++v) {
+    const int size = Count(s.dom[v]);
+    if (size < 2 || size > bestSize) continue;
+    if (size < bestSize) {
+      bestSize = size;
+      bestVertex = v;
+      ties = 1;
+    } else if (randomised && Random() % ++ties == 0) {
+      bestVertex = v;
+    }
+  }
+  return bestVertex;
+}
+
+void GracefulSolver::Expand(Frame& frame, bool randomised) {
+  const State& s = frame.state;
+  frame.count = 0;
+  frame.next = 0;
+  // Branching on the places of a difference was measured far better than on
+  // the smallest vertex domain, even when that domain is smaller.
+  const int d = BranchDifference(s, randomised);
+  if (d == 0) {
+    const int vertex = BranchVertex(s, randomised);
+    for (Mask rest = s.dom[vertex]; rest != 0; rest &= rest - 1) {
+      frame.moves[frame.count++] = {static_cast<std::uint8_t>(vertex),
                                     static_cast<std::uint8_t>(Low(rest)), 0, 0, 0, false};
     }
   } else {
-    const int d = bestDiff;
     for (int e = 0; e < m_; ++e) {
       if (!(s.diffs[e] & (Mask{1} << d))) continue;
       const int u = eu_[e];

@@ -1,9 +1,9 @@
 // A constraint solver for graceful labelings of one graph: label domains
 // and edge-difference domains as bit masks, propagated to a fixpoint, with
 // optional "label of a < label of b" constraints. Depth-first search,
-// branching on the difference with the fewest placements unless some vertex
-// has a smaller domain; restarts with a randomised probe. The pump is
-// called once per search node.
+// branching on the difference with the fewest placements (on a vertex's
+// domain only when every difference has too many); restarts with a
+// randomised probe. The pump is called once per search node.
 #pragma once
 
 #include <array>
@@ -111,6 +111,10 @@ class GracefulSolver {
   bool ParityPass(State& s, Dirty& dirty) const;
   bool Solved(const State& s) const;
   void Expand(Frame& frame, bool randomised);
+  // The unsettled difference with the fewest placements, 0 if every one has
+  // more than a frame holds; the vertex with the smallest open domain.
+  int BranchDifference(const State& s, bool randomised);
+  int BranchVertex(const State& s, bool randomised);
   // Visits a propagated state: a solution, or a frame pushed for its children.
   Run Visit(Walk& walk, const State& s, bool randomised);
   Run Resume(Walk& walk, std::int64_t budget, bool randomised);
