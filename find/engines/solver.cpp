@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -367,6 +368,61 @@ bool GracefulSolver::ParityPass(State& s, Dirty& dirty) const {
   return true;
 }
 
+bool GracefulSolver::SumPass(const State& s) const {
+  // Which end of each edge is known to have the larger label.
+  std::array<int, kMaxVertices + 1> above{};
+  std::array<int, kMaxVertices + 1> below{};
+  std::array<int, kMaxVertices + 1> open{};
+  for (int e = 0; e < m_; ++e) {
+    const int u = eu_[e];
+    const int v = ev_[e];
+    const Mask du = s.dom[u];
+    const Mask dv = s.dom[v];
+    if (orient_[e] == 1 || High(du) < Low(dv)) {
+      ++below[u];
+      ++above[v];
+    } else if (orient_[e] == 2 || High(dv) < Low(du)) {
+      ++above[u];
+      ++below[v];
+    } else {
+      ++open[u];
+      ++open[v];
+    }
+  }
+  // The sum is the sum over vertices of label times coefficient (edges where
+  // it is the larger end minus edges where it is the smaller), and the
+  // coefficients sum to 0, so label - middle may stand for label. Doubled,
+  // the middle is n + 1 and every figure is a whole number.
+  const int middle = n_ + 1;
+  int bound = 0;
+  std::array<int, kMaxVertices + 1> weights{};  // free vertices by largest |coefficient|
+  std::array<int, 2 * kMaxVertices + 2> distances{};  // free labels by |2 label - middle|
+  Mask freeLabels = fullLabels_;
+  for (int v = 1; v <= n_; ++v) {
+    const int most = above[v] - below[v] + open[v];
+    const int least = above[v] - below[v] - open[v];
+    if (Single(s.dom[v])) {
+      const int x = 2 * Low(s.dom[v]) - middle;
+      bound += std::max(most * x, least * x);
+      freeLabels &= ~s.dom[v];
+    } else {
+      ++weights[std::max(std::abs(most), std::abs(least))];
+    }
+  }
+  for (Mask rest = freeLabels; rest != 0; rest &= rest - 1) ++distances[std::abs(2 * Low(rest) - middle)];
+  // The heaviest free vertices with the labels farthest from the middle.
+  int w = kMaxVertices;
+  for (int d = 2 * kMaxVertices + 1; d > 0; --d) {
+    for (; distances[d] > 0; --distances[d]) {
+      while (w > 0 && weights[w] == 0) --w;
+      if (w == 0) break;
+      --weights[w];
+      bound += w * d;
+    }
+  }
+  return bound >= m_ * (m_ + 1);
+}
+
 bool GracefulSolver::Propagate(State& s, Dirty dirty) const {
   while (dirty.vertices != 0 || dirty.edges != 0) {
     if (!EdgePass(s, dirty) || !LabelPass(s, dirty) || !DiffPass(s, dirty) ||
@@ -374,7 +430,7 @@ bool GracefulSolver::Propagate(State& s, Dirty dirty) const {
       return false;
     }
   }
-  return true;
+  return SumPass(s);
 }
 
 TLabeling GracefulSolver::LabelingOf(const State& s) const {

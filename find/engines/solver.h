@@ -109,6 +109,11 @@ class GracefulSolver {
   bool DiffPass(State& s, Dirty& dirty) const;
   bool OrderPass(State& s, Dirty& dirty) const;
   bool ParityPass(State& s, Dirty& dirty) const;
+  // The differences sum to 1 + ... + m: fails when even the most that the
+  // labels and edge directions left open can give falls short. Little slack
+  // is left on paths and trees like them, where this settles at once what
+  // the other passes take millions of nodes to refute.
+  bool SumPass(const State& s) const;
   bool Solved(const State& s) const;
   void Expand(Frame& frame, bool randomised);
   // The unsettled difference with the fewest placements, 0 if every one has
