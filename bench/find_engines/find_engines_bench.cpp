@@ -1,12 +1,12 @@
 // Times of the graceful search engines on the cases they are built for, in
-// wall time: the first-labeling engine races two methods on two threads, so
-// the user waits for the faster one. Run it on an idle machine. A search
-// still running after a minute is stopped.
+// processor time of the process (the machine is shared, so wall time says
+// little); a search still running after a minute of wall time is stopped.
 // Run by hand: find_engines_bench [first|all|star|ratio|none]... (no argument: all).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -41,10 +41,10 @@ constexpr double kCapMs = 60000;
 Timed TimeSearch(const TGraphDef& graph, bool onlyOne, GracefulEngine engine) {
   CappedPump pump(kCapMs);
   Timed timed;
-  const auto start = StepPump::Clock::now();
+  const std::clock_t start = std::clock();
   const SearchResult result =
       SearchWithEngines(graph, onlyOne, [](std::int32_t, const TLabeling&) {}, pump, engine);
-  timed.ms = std::chrono::duration<double, std::milli>(StepPump::Clock::now() - start).count();
+  timed.ms = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
   timed.count = result.count;
   timed.capped = result.stopped;
   return timed;

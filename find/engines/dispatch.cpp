@@ -97,12 +97,6 @@ SearchResult SearchWithEngines(const TGraphDef& graph, bool onlyOne, const Label
     case GracefulEngine::FirstLabeling:
       if (onlyOne) return FirstLabeling(graph, report, pump);
       break;
-    case GracefulEngine::FirstLabelingByWitness:
-      if (onlyOne) return FirstLabeling(graph, report, pump, Refinement::Witness);
-      break;
-    case GracefulEngine::FirstLabelingByDigits:
-      if (onlyOne) return FirstLabeling(graph, report, pump, Refinement::Digits);
-      break;
     case GracefulEngine::AllLabelings:
     case GracefulEngine::Automatic:
       break;

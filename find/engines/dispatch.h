@@ -6,20 +6,12 @@
 
 #include "graceful_search.h"
 
-// FirstLabeling races its two refinements; the two that follow run one alone.
-enum class GracefulEngine {
-  Automatic,
-  LiteralWalk,
-  FirstLabeling,
-  FirstLabelingByWitness,
-  FirstLabelingByDigits,
-  AllLabelings
-};
+enum class GracefulEngine { Automatic, LiteralWalk, FirstLabeling, AllLabelings };
 
 // Largest n searched by the literal walk when the engine is chosen automatically.
 constexpr int kLiteralAllUpTo = 11;
 constexpr int kLiteralFirstUpTo = 12;
 
-// The FirstLabeling engines answer only-one mode; asked for all mode they run AllLabelings.
+// FirstLabeling answers only-one mode; asked for all mode it runs AllLabelings.
 SearchResult SearchWithEngines(const TGraphDef& graph, bool onlyOne, const LabelingReport& report,
                                StepPump& pump, GracefulEngine engine = GracefulEngine::Automatic);

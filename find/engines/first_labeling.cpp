@@ -3,11 +3,23 @@
 #include <cstdint>
 #include <vector>
 
-#include "race.h"
-#include "refinements.h"
+#include "labeling_order.h"
 #include "solver.h"
 
 namespace {
+
+// The constraints of one question: vertices of `chain` keep their label
+// order; vertex j gets a label below that of chain[below]; symmetric parts
+// that no order constraint touches (all below j) are taken in one order only.
+void SetConstraints(GracefulSolver& solver, const std::vector<int>& chain, int j, int below,
+                    const std::vector<GracefulSolver::Symmetry>& symmetries) {
+  solver.ClearLess();
+  for (size_t i = 0; i + 1 < chain.size(); ++i) solver.AddLess(chain[i], chain[i + 1]);
+  solver.AddLess(j, chain[below]);
+  for (const auto& symmetry : symmetries) {
+    if (symmetry.highest < j) solver.AddLess(symmetry.a, symmetry.b);
+  }
+}
 
 // With n - 1 edges: connected.
 bool IsTree(const TGraphDef& graph) {
@@ -25,50 +37,53 @@ bool IsTree(const TGraphDef& graph) {
   return reached == (((1u << (graph.VertexCount + 1)) - 1) & ~1u);
 }
 
-// Any graceful labeling. Every symmetry can be broken, which makes the
-// proof quick when there is none; on a tree one is found at once.
-GracefulSolver::Outcome FirstWitness(const TGraphDef& graph, TLabeling& witness, StepPump& pump) {
-  const int n = graph.VertexCount;
-  GracefulSolver solver(graph, pump);
-  for (const auto& symmetry : solver.Symmetries()) solver.AddLess(symmetry.a, symmetry.b);
-  if (!IsTree(graph)) {
-    for (const auto& [a, b] : solver.ComponentSymmetries()) solver.AddLess(a, b);
-    const int pivot = solver.ComplementPivot();
-    if (pivot != 0) solver.RestrictLabels(pivot, ((1u << ((n + 1) / 2 + 1)) - 1) & ~1u);
-  }
-  return solver.FindOne(witness);
-}
-
-GracefulSolver::Outcome Refine(const TGraphDef& graph, TLabeling& witness, StepPump& pump,
-                               Refinement refinement) {
-  switch (refinement) {
-    case Refinement::Witness: return RefineWitness(graph, witness, pump);
-    case Refinement::Digits: return SearchDigits(graph, witness, pump);
-    case Refinement::Race: break;
-  }
-  TLabeling answers[2] = {witness, witness};
-  const std::vector<RaceAttempt> attempts = {
-      [&](StepPump& own) { return RefineWitness(graph, answers[0], own) == GracefulSolver::Outcome::Found; },
-      [&](StepPump& own) { return SearchDigits(graph, answers[1], own) == GracefulSolver::Outcome::Found; }};
-  const int winner = RaceToFinish(attempts, pump);
-  if (winner < 0) return GracefulSolver::Outcome::Stopped;
-  witness = answers[winner];
-  return GracefulSolver::Outcome::Found;
-}
-
 }  // namespace
 
-SearchResult FirstLabeling(const TGraphDef& graph, const LabelingReport& report, StepPump& pump,
-                           Refinement refinement) {
+SearchResult FirstLabeling(const TGraphDef& graph, const LabelingReport& report, StepPump& pump) {
   SearchResult result;
+  const int n = graph.VertexCount;
+  GracefulSolver solver(graph, pump);
+  const auto symmetries = solver.Symmetries();
+  std::vector<int> chain{n};  // vertices j+1..n by increasing label
+
   TLabeling witness;
-  auto outcome = FirstWitness(graph, witness, pump);
-  if (outcome == GracefulSolver::Outcome::Found) outcome = Refine(graph, witness, pump, refinement);
+  // The first witness may be any graceful labeling: every symmetry can be
+  // broken, which makes the proof quick when there is none. A tree has a
+  // labeling found at once; there the witness stays as it was, since the
+  // refinements that follow depend on it.
+  for (const auto& symmetry : symmetries) solver.AddLess(symmetry.a, symmetry.b);
+  int pivot = 0;
+  if (!IsTree(graph)) {
+    for (const auto& [a, b] : solver.ComponentSymmetries()) solver.AddLess(a, b);
+    pivot = solver.ComplementPivot();
+    if (pivot != 0) solver.RestrictLabels(pivot, ((1u << ((n + 1) / 2 + 1)) - 1) & ~1u);
+  }
+  auto outcome = solver.FindOne(witness);
+  if (pivot != 0) solver.RestrictLabels(pivot, 0);
   if (outcome == GracefulSolver::Outcome::Stopped) {
     result.stopped = true;
     return result;
   }
   if (outcome != GracefulSolver::Outcome::Found) return result;
+
+  for (int j = n - 1; j >= 1; --j) {
+    for (;;) {
+      const int digit = DigitOf(witness, n, j);
+      if (digit == 1) break;
+      // A smaller digit: a label below that of the (digit-1)-th smallest later vertex.
+      SetConstraints(solver, chain, j, digit - 2, symmetries);
+      TLabeling better;
+      outcome = solver.FindOne(better);
+      if (outcome == GracefulSolver::Outcome::Stopped) {
+        result.stopped = true;
+        return result;
+      }
+      if (outcome != GracefulSolver::Outcome::Found) break;
+      witness = better;
+    }
+    const int rank = DigitOf(witness, n, j) - 1;
+    chain.insert(chain.begin() + rank, j);
+  }
   result.count = 1;
   result.endedAtFirst = true;
   report(1, witness);

@@ -1,13 +1,12 @@
 // The first graceful labeling in the search order, found without walking
-// the labelings before it: any graceful labeling is found first, then
-// refined to the first of the order by the methods of refinements.h, which
-// race each other unless one is asked for.
+// the labelings before it. Fixing Digits[n-1] .. Digits[j] fixes the
+// relative order of the labels of vertices j..n, so the digits are settled
+// from the slowest down: a witness labeling keeps the order fixed so far, and
+// the solver is asked for one with a smaller digit at vertex j until none
+// exists.
 #pragma once
 
 #include "graceful_search.h"
 
-enum class Refinement { Race, Witness, Digits };
-
 // Reports the first labeling of the order (number 1), or none.
-SearchResult FirstLabeling(const TGraphDef& graph, const LabelingReport& report, StepPump& pump,
-                           Refinement refinement = Refinement::Race);
+SearchResult FirstLabeling(const TGraphDef& graph, const LabelingReport& report, StepPump& pump);

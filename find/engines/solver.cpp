@@ -637,17 +637,15 @@ void GracefulSolver::OrientEdges() {
   }
 }
 
-GracefulSolver::Outcome GracefulSolver::FindOne(TLabeling& out, std::int64_t nodeBudget) {
+GracefulSolver::Outcome GracefulSolver::FindOne(TLabeling& out) {
   firstOnly_ = true;
   OrientEdges();
-  const std::int64_t startNodes = nodes_;
   // Slices of growing size alternate between a randomised probe, started
   // afresh each time, and one systematic search resumed where it paused:
   // a lucky probe ends searches that are long in the systematic order, and
   // a proof that none exists costs at most about twice the systematic search.
   Walk systematic;
   for (std::int64_t slice = 1;; ++slice) {
-    if (nodeBudget >= 0 && slice > 1 && nodes_ - startNodes >= nodeBudget) return Outcome::Undecided;
     const std::int64_t budget = kSliceNodes * Luby(slice);
     Walk probe;
     Run run = Resume(probe, budget, true);

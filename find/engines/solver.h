@@ -17,8 +17,7 @@
 
 class GracefulSolver {
  public:
-  // Undecided: FindOne spent its node budget without an answer.
-  enum class Outcome { Found, None, Complete, Stopped, Aborted, Undecided };
+  enum class Outcome { Found, None, Complete, Stopped, Aborted };
 
   GracefulSolver(const TGraphDef& graph, StepPump& pump);
 
@@ -26,9 +25,8 @@ class GracefulSolver {
   void AddLess(int smaller, int larger) { less_.emplace_back(smaller, larger); }
   void ClearLess() { less_.clear(); }
 
-  // One graceful labeling meeting the constraints, if any; with a budget
-  // (at least one slice of nodes is always spent) it may end Undecided.
-  Outcome FindOne(TLabeling& out, std::int64_t nodeBudget = -1);
+  // One graceful labeling meeting the constraints, if any.
+  Outcome FindOne(TLabeling& out);
   // Every graceful labeling meeting the constraints, each exactly once, in
   // no particular order; the sink returns false to abort (Aborted).
   Outcome Enumerate(const std::function<bool(const TLabeling&)>& sink);

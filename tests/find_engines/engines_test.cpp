@@ -50,8 +50,6 @@ const char* EngineName(GracefulEngine engine) {
     case GracefulEngine::Automatic: return "automatic";
     case GracefulEngine::LiteralWalk: return "literal walk";
     case GracefulEngine::FirstLabeling: return "first labeling";
-    case GracefulEngine::FirstLabelingByWitness: return "first labeling by witness";
-    case GracefulEngine::FirstLabelingByDigits: return "first labeling by digits";
     case GracefulEngine::AllLabelings: return "all labelings";
   }
   return "?";
@@ -64,10 +62,8 @@ void CrossCheck(const std::string& name, const TGraphDef& graph, bool onlyOne) {
   SCOPED_TRACE(name + (onlyOne ? ", only one" : ", all"));
   const ReferenceRun reference = ReferenceWalk(graph, onlyOne);
   const std::vector<Labels> expected = ReferenceLabels(reference, graph.VertexCount);
-  for (GracefulEngine engine :
-       {GracefulEngine::Automatic, GracefulEngine::LiteralWalk, GracefulEngine::FirstLabeling,
-        GracefulEngine::FirstLabelingByWitness, GracefulEngine::FirstLabelingByDigits,
-        GracefulEngine::AllLabelings}) {
+  for (GracefulEngine engine : {GracefulEngine::Automatic, GracefulEngine::LiteralWalk,
+                                GracefulEngine::FirstLabeling, GracefulEngine::AllLabelings}) {
     SCOPED_TRACE(EngineName(engine));
     const EngineRun run = RunEngine(graph, onlyOne, engine);
     EXPECT_EQ(run.found, expected);
