@@ -128,6 +128,19 @@ TEST(Engines, MatchTheReferenceOnFamilies) {
   }
 }
 
+// Paths and trees like them leave the least slack in the sum of the
+// differences, so the solver's bound on that sum cuts most there: it must
+// not cut a labeling.
+TEST(Engines, MatchTheReferenceOnPathLikeTreesOfTen) {
+  const NamedGraph trees[] = {{"path 10", Path(10)},
+                              {"spider 3x3", Spider(3, 3)},
+                              {"caterpillar 5x1", Caterpillar(5, 1)}};
+  for (const NamedGraph& tree : trees) {
+    CrossCheck(tree.name, tree.graph, false);
+    CrossCheck(tree.name, tree.graph, true);
+  }
+}
+
 TEST(Engines, MatchTheReferenceOnRandomTreesInAllMode) {
   for (std::uint32_t seed = 1; seed <= 200; ++seed) {
     const int n = 2 + static_cast<int>(seed % 8);  // 2..9
