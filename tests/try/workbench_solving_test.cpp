@@ -115,6 +115,21 @@ TEST_F(TryEnglishForm, FindRecommendsAndTheRecommendationFillsAGracefulLabeling)
   EXPECT_EQ(form->State.SolutionCount, 4);
 }
 
+// A path of 20 typed along itself, the tree a user most likely types: the
+// recommendation is the first labeling of the order (the engine without its
+// bound on the sum of the differences took three minutes to find it).
+TEST_F(TryEnglishForm, FindOnAPathOfTwentyRecommendsTheFirstLabelingOfTheOrder) {
+  std::string path;
+  for (int v = 1; v < 20; ++v) path += std::to_string(v) + " " + std::to_string(v + 1) + "\n";
+  Confirm(path.c_str());
+  ASSERT_TRUE(boxes.empty());
+  form->Button3Click();
+  EXPECT_EQ(form->State.SolutionCount, 1);
+  EXPECT_EQ(Text(form->Label7),
+            " (11) (8) (14) (7) (16) (6) (20) (1) (19) (2) (18) (3) (15) (4) (17) (9) (5) (10) (12) "
+            "(13).");
+}
+
 TEST_F(TryEnglishForm, AGraphWithoutLabelingGetsTheCountAndNothingElse) {
   Confirm("1 2\n2 3\n3 1\n4 5");
   ASSERT_TRUE(boxes.empty());
