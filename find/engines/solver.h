@@ -2,8 +2,9 @@
 // and edge-difference domains as bit masks, propagated to a fixpoint, with
 // optional "label of a < label of b" constraints. Depth-first search,
 // branching on the difference with the fewest placements (on a vertex's
-// domain only when every difference has too many); restarts with a
-// randomised probe. The pump is called once per search node.
+// domain only when every difference has too many, or, in a second search
+// run side by side, when the domain is smaller); restarts with a randomised
+// probe. The pump is called once per search node.
 #pragma once
 
 #include <array>
@@ -89,9 +90,14 @@ class GracefulSolver {
   };
   // A depth-first search that can be paused after a number of nodes and
   // resumed where it stopped.
+  // What a node branches on: the places of the difference with the fewest
+  // of them; or, the other way to a proof, a vertex's labels when its
+  // domain is smaller still.
+  enum class Branching { Difference, SmallerDomain };
   struct Walk {
     std::vector<Frame> stack;
     bool started = false;
+    Branching branching = Branching::Difference;
   };
   enum class Run { Found, Exhausted, Paused, Stop };
 
@@ -113,10 +119,11 @@ class GracefulSolver {
   // the other passes take millions of nodes to refute.
   bool SumPass(const State& s) const;
   bool Solved(const State& s) const;
-  void Expand(Frame& frame, bool randomised);
-  // The unsettled difference with the fewest placements, 0 if every one has
-  // more than a frame holds; the vertex with the smallest open domain.
-  int BranchDifference(const State& s, bool randomised);
+  void Expand(Frame& frame, bool randomised, Branching branching);
+  // The unsettled difference with the fewest placements (and their number),
+  // 0 if every one has more than a frame holds; the vertex with the smallest
+  // open domain.
+  int BranchDifference(const State& s, bool randomised, int& placements);
   int BranchVertex(const State& s, bool randomised);
   // Visits a propagated state: a solution, or a frame pushed for its children.
   Run Visit(Walk& walk, const State& s, bool randomised);
