@@ -71,6 +71,12 @@ void FirstLabelingAt20(int trees) {
     ms.push_back(TimeSearch(RandomTree(20, 70000 + seed), true, GracefulEngine::Automatic).ms);
   }
   Summary("first labeling, random trees of 20", ms);
+  std::vector<double> typed;
+  for (int seed = 1; seed <= trees; ++seed) {
+    const TGraphDef tree = NumberedDepthFirst(RandomTree(20, 70000 + seed));
+    typed.push_back(TimeSearch(tree, true, GracefulEngine::Automatic).ms);
+  }
+  Summary("first labeling, the same numbered depth first", typed);
   const NamedGraph structured[] = {
       {"path numbered along itself", Path(20)},
       {"spider 3 legs of 6 (n=19), leg by leg", Spider(3, 6)},

@@ -158,6 +158,18 @@ TEST(Engines, MatchTheReferenceOnRandomTreesInOnlyOneMode) {
   }
 }
 
+// Numbered depth first, long runs of consecutive vertices lie along the
+// branches, where the solver's second way of branching takes over.
+TEST(Engines, MatchTheReferenceOnTreesNumberedDepthFirst) {
+  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+    const int n = 6 + static_cast<int>(seed % 5);  // 6..10
+    const TGraphDef tree = NumberedDepthFirst(RandomTree(n, 7000 + seed));
+    const std::string name = "tree " + std::to_string(n) + " seed " + std::to_string(seed);
+    CrossCheck(name, tree, true);
+    if (seed % 4 == 0) CrossCheck(name, tree, false);
+  }
+}
+
 // Disjoint cycles beside paths, numbered across the components: the solver
 // breaks the rotations, reflections and swaps of the cycles, and the
 // reversals and swaps of the paths, when it asks

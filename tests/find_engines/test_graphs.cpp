@@ -30,6 +30,37 @@ TGraphDef RandomTree(int n, std::uint32_t seed) {
   return GraphOf(n, edges);
 }
 
+TGraphDef NumberedDepthFirst(const TGraphDef& tree) {
+  const int n = tree.VertexCount;
+  std::vector<std::vector<int>> neighbours(n + 1);
+  for (int e = 1; e <= tree.EdgeCount(); ++e) {
+    neighbours[tree.Edges[e].A].push_back(tree.Edges[e].B);
+    neighbours[tree.Edges[e].B].push_back(tree.Edges[e].A);
+  }
+  int start = 1;
+  while (start < n && neighbours[start].size() != 1) ++start;
+  std::vector<int> name(n + 1, 0);
+  int next = 0;
+  std::vector<int> stack{start};
+  while (!stack.empty()) {
+    const int v = stack.back();
+    stack.pop_back();
+    if (name[v] != 0) continue;
+    name[v] = ++next;
+    for (auto w = neighbours[v].rbegin(); w != neighbours[v].rend(); ++w) {
+      if (name[*w] == 0) stack.push_back(*w);
+    }
+  }
+  std::vector<std::pair<int, int>> edges;
+  for (int e = 1; e <= tree.EdgeCount(); ++e) {
+    const int a = name[tree.Edges[e].A];
+    const int b = name[tree.Edges[e].B];
+    edges.emplace_back(std::min(a, b), std::max(a, b));
+  }
+  std::sort(edges.begin(), edges.end());
+  return GraphOf(n, edges);
+}
+
 TGraphDef Path(int n) {
   std::vector<std::pair<int, int>> edges;
   for (int v = 1; v < n; ++v) edges.emplace_back(v, v + 1);
