@@ -648,9 +648,10 @@ GracefulSolver::Outcome GracefulSolver::FindOne(TLabeling& out) {
   // each time, and to two systematic searches resumed where they paused: a
   // lucky probe ends searches that are long in the systematic order, and a
   // proof that none exists costs at most about three times the shorter of
-  // the two. Branching on differences wins on most graphs; on domains where
-  // long runs of consecutive vertices are ordered (trees numbered along
-  // their branches, as people type them), by up to twenty times.
+  // the two. Branching on differences wins on most graphs; branching on
+  // smaller domains wins, by up to twenty times, where long runs of
+  // consecutive vertices are ordered (trees numbered along their branches,
+  // as people type them).
   Walk byDifference;
   Walk byDomain;
   byDomain.branching = Branching::SmallerDomain;
