@@ -157,7 +157,9 @@ std::vector<std::pair<int, int>> GracefulSolver::ComponentSymmetries() const {
     if (path && length != 3) {
       // A path turned end for end; its end with the lower number takes the
       // lower label. Paths of one length trade places: those ends' labels
-      // rise in vertex order. (The ends of a path of 3 are twins already.)
+      // rise in vertex order. (The ends of a path of 3 are twins already; a
+      // lone vertex has no ends and nothing to turn.)
+      if (length == 1) continue;
       Mask ends = 0;
       for (Mask rest = component; rest != 0; rest &= rest - 1) {
         if (degree_[Low(rest)] == 1) ends |= Mask{1} << Low(rest);

@@ -188,6 +188,9 @@ TEST(Engines, MatchTheReferenceOnGraphsOfCycles) {
       {"heptagon and edge", {7}, 2},         {"triangle, pentagon and edge", {3, 5}, 2},
       {"two triangles and path 4", {3, 3}, 4}, {"triangle and path 5", {3}, 5},
       {"pentagon and path 5", {5}, 5},
+      // A lone vertex is a path without ends (the reader refuses it, the engines must not).
+      {"two triangles and a lone vertex", {3, 3}, 1},
+      {"triangle, square and a lone vertex", {3, 4}, 1},
   };
   for (const Case& c : cases) {
     std::vector<std::pair<int, int>> edges;
