@@ -228,6 +228,16 @@ TEST(Engines, MatchTheReferenceOnGraphsOfCycles) {
   }
 }
 
+// The symmetry breaking of the solver must fit every shape of graph that
+// the reader accepts, not only those it was written for.
+TEST(Engines, MatchTheReferenceOnRandomGraphs) {
+  for (std::uint32_t seed = 1; seed <= 120; ++seed) {
+    const int n = 4 + static_cast<int>(seed % 6);  // 4..9
+    const std::string name = "graph " + std::to_string(n) + " seed " + std::to_string(seed);
+    CrossCheck(name, RandomGraph(n, 9000 + seed), seed % 2 == 0);
+  }
+}
+
 // Above the walk's range the automatic choice walks a short prefix of the
 // order and then asks the solver; the answer is still the walk's first.
 TEST(Engines, OnlyOneModeAboveTheWalkRangeGivesTheWalksFirst) {

@@ -30,6 +30,21 @@ TGraphDef RandomTree(int n, std::uint32_t seed) {
   return GraphOf(n, edges);
 }
 
+TGraphDef RandomGraph(int n, std::uint32_t seed) {
+  std::mt19937 random(seed);
+  for (;;) {
+    std::vector<std::pair<int, int>> pairs;
+    for (int a = 1; a <= n; ++a) {
+      for (int b = a + 1; b <= n; ++b) pairs.emplace_back(a, b);
+    }
+    std::shuffle(pairs.begin(), pairs.end(), random);
+    pairs.resize(n - 1);
+    std::vector<bool> covered(n + 1, false);
+    for (const auto& [a, b] : pairs) covered[a] = covered[b] = true;
+    if (std::count(covered.begin() + 1, covered.end(), false) == 0) return GraphOf(n, pairs);
+  }
+}
+
 TGraphDef NumberedDepthFirst(const TGraphDef& tree) {
   const int n = tree.VertexCount;
   std::vector<std::vector<int>> neighbours(n + 1);

@@ -13,6 +13,9 @@ TGraphDef GraphOf(int n, const std::vector<std::pair<int, int>>& edges);
 // A random tree of n vertices with shuffled vertex numbers, edge order and
 // edge orientation; the same seed gives the same tree.
 TGraphDef RandomTree(int n, std::uint32_t seed);
+// n - 1 distinct edges at random, every vertex on one of them (as the reader
+// requires), connected or not: cycles, paths, trees and what lies between.
+TGraphDef RandomGraph(int n, std::uint32_t seed);
 // The same tree numbered as people type trees: depth first from its first
 // leaf, each edge written from the lower number, edges in order.
 TGraphDef NumberedDepthFirst(const TGraphDef& tree);
