@@ -507,6 +507,38 @@ int GracefulSolver::BranchVertex(const State& s, bool randomised) {
   return bestVertex;
 }
 
+void GracefulSolver::AddVertexMoves(Frame& frame, int vertex) const {
+  for (Mask rest = frame.state.dom[vertex]; rest != 0; rest &= rest - 1) {
+    frame.moves[frame.count++] = {static_cast<std::uint8_t>(vertex),
+                                  static_cast<std::uint8_t>(Low(rest)), 0, 0, 0, false};
+  }
+}
+
+void GracefulSolver::AddDifferenceMoves(Frame& frame, int d) const {
+  const State& s = frame.state;
+  for (int e = 0; e < m_; ++e) {
+    if (!(s.diffs[e] & (Mask{1} << d))) continue;
+    const int u = eu_[e];
+    const int v = ev_[e];
+    const Mask du = s.dom[u];
+    const Mask dv = s.dom[v];
+    for (Mask rest = orient_[e] == 1 ? 0 : du & (dv << d); rest != 0; rest &= rest - 1) {
+      const int a = Low(rest);
+      frame.moves[frame.count++] = {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(a),
+                                    static_cast<std::uint8_t>(v),
+                                    static_cast<std::uint8_t>(a - d),
+                                    static_cast<std::uint8_t>(e), true};
+    }
+    for (Mask rest = orient_[e] == 2 ? 0 : du & (dv >> d); rest != 0; rest &= rest - 1) {
+      const int a = Low(rest);
+      frame.moves[frame.count++] = {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(a),
+                                    static_cast<std::uint8_t>(v),
+                                    static_cast<std::uint8_t>(a + d),
+                                    static_cast<std::uint8_t>(e), true};
+    }
+  }
+}
+
 void GracefulSolver::Expand(Frame& frame, bool randomised, Branching branching) {
   const State& s = frame.state;
   frame.count = 0;
@@ -519,32 +551,9 @@ void GracefulSolver::Expand(Frame& frame, bool randomised, Branching branching) 
     if (Count(s.dom[vertex]) < placements) d = 0;
   }
   if (d == 0) {
-    for (Mask rest = s.dom[vertex]; rest != 0; rest &= rest - 1) {
-      frame.moves[frame.count++] = {static_cast<std::uint8_t>(vertex),
-                                    static_cast<std::uint8_t>(Low(rest)), 0, 0, 0, false};
-    }
+    AddVertexMoves(frame, vertex);
   } else {
-    for (int e = 0; e < m_; ++e) {
-      if (!(s.diffs[e] & (Mask{1} << d))) continue;
-      const int u = eu_[e];
-      const int v = ev_[e];
-      const Mask du = s.dom[u];
-      const Mask dv = s.dom[v];
-      for (Mask rest = orient_[e] == 1 ? 0 : du & (dv << d); rest != 0; rest &= rest - 1) {
-        const int a = Low(rest);
-        frame.moves[frame.count++] = {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(a),
-                                      static_cast<std::uint8_t>(v),
-                                      static_cast<std::uint8_t>(a - d),
-                                      static_cast<std::uint8_t>(e), true};
-      }
-      for (Mask rest = orient_[e] == 2 ? 0 : du & (dv >> d); rest != 0; rest &= rest - 1) {
-        const int a = Low(rest);
-        frame.moves[frame.count++] = {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(a),
-                                      static_cast<std::uint8_t>(v),
-                                      static_cast<std::uint8_t>(a + d),
-                                      static_cast<std::uint8_t>(e), true};
-      }
-    }
+    AddDifferenceMoves(frame, d);
   }
   if (randomised) {
     for (int i = frame.count - 1; i > 0; --i) {

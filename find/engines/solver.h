@@ -120,6 +120,9 @@ class GracefulSolver {
   bool SumPass(const State& s) const;
   bool Solved(const State& s) const;
   void Expand(Frame& frame, bool randomised, Branching branching);
+  // The children of a node: each label of the vertex; each place of difference d.
+  void AddVertexMoves(Frame& frame, int vertex) const;
+  void AddDifferenceMoves(Frame& frame, int d) const;
   // The unsettled difference with the fewest placements (and their number),
   // 0 if every one has more than a frame holds; the vertex with the smallest
   // open domain.
