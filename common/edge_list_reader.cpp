@@ -1,8 +1,8 @@
-#include "edge_list_reader.h"
+#include "common/edge_list_reader.h"
 
 #include <cstdint>
 
-#include "str_to_int.h"
+#include "common/str_to_int.h"
 
 namespace {
 

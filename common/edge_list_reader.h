@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "graph.h"
-#include "reader_texts.h"
+#include "common/graph.h"
+#include "lang/reader_texts.h"
 
 struct EdgeListResult {
   bool accepted = false;

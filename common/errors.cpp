@@ -1,6 +1,6 @@
-#include "errors.h"
+#include "common/errors.h"
 
-#include "platform_texts.h"
+#include "lang/platform_texts.h"
 
 ConversionError::ConversionError(std::string text)
     : std::runtime_error(platform_texts::NotAnInteger(text)), text_(std::move(text)) {}

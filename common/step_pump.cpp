@@ -1,4 +1,4 @@
-#include "step_pump.h"
+#include "common/step_pump.h"
 
 StepPump::StepPump(std::chrono::microseconds interval)
     : interval_(interval), lastCheck_(Clock::now()), lastFlush_(lastCheck_) {}

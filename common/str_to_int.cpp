@@ -1,8 +1,8 @@
-#include "str_to_int.h"
+#include "common/str_to_int.h"
 
 #include <string>
 
-#include "errors.h"
+#include "common/errors.h"
 
 namespace {
 

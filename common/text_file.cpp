@@ -1,11 +1,11 @@
-#include "text_file.h"
+#include "common/text_file.h"
 
 #include <cerrno>
 #include <cstring>
 
-#include "encoding.h"
-#include "errors.h"
-#include "platform_texts.h"
+#include "common/encoding.h"
+#include "common/errors.h"
+#include "lang/platform_texts.h"
 
 TextFileWriter::TextFileWriter(std::string path) : path_(std::move(path)) {
   file_ = std::fopen(path_.c_str(), "wb");

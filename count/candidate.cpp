@@ -1,4 +1,4 @@
-#include "candidate.h"
+#include "count/candidate.h"
 
 #include <algorithm>
 #include <numeric>

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "tree_enumeration.h"
+#include "count/tree_enumeration.h"
 
 // 1-based; one spare entry so that a carry out of the top digit stays inside.
 using TLowEnd = std::array<std::uint8_t, kMaxTreeVertices + 2>;

@@ -1,4 +1,4 @@
-#include "count_window.h"
+#include "count/count_window.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <string_view>
 
-#include "class_engine.h"
-#include "guard.h"
-#include "message_box.h"
-#include "str_to_int.h"
-#include "widgets.h"
+#include "count/classes/class_engine.h"
+#include "toolkit/guard.h"
+#include "toolkit/message_box.h"
+#include "common/str_to_int.h"
+#include "toolkit/widgets.h"
 
 namespace {
 

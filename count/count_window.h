@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "count_texts.h"
-#include "message_pump.h"
-#include "tables_file.h"
-#include "tree_enumeration.h"
+#include "lang/count_texts.h"
+#include "toolkit/message_pump.h"
+#include "count/tables_file.h"
+#include "count/tree_enumeration.h"
 
 class QLabel;
 class QLineEdit;

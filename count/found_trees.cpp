@@ -1,6 +1,6 @@
-#include "found_trees.h"
+#include "count/found_trees.h"
 
-#include "tree_canon.h"
+#include "count/tree_canon.h"
 
 bool TFoundTrees::AddIfNew(TDegreeKey key, const TEdgeList& edges) {
   auto [entry, keyIsNew] = FoundKeys.try_emplace(key);

@@ -7,8 +7,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "candidate.h"
-#include "tree_canon.h"
+#include "count/candidate.h"
+#include "count/tree_canon.h"
 
 class TFoundTrees {
  public:

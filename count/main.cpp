@@ -1,8 +1,8 @@
 #include <QApplication>
 
-#include "application.h"
-#include "count_window.h"
-#include "texts.h"
+#include "toolkit/application.h"
+#include "count/count_window.h"
+#include "lang/texts.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

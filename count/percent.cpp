@@ -1,4 +1,4 @@
-#include "percent.h"
+#include "count/percent.h"
 
 std::int32_t Percent(int d2, int d3, int d4, int d5) {
   const std::int32_t thousandths = 50000 * d2 + 16500 * d3 + 4125 * d4 + 825 * d5;

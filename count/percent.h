@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "candidate.h"
+#include "count/candidate.h"
 
 // 100 * (0.5 d2 + 0.165 d3 + 0.04125 d4 + 0.00825 d5), rounded to the nearest
 // integer with exact halves to the even neighbour. The weights are these

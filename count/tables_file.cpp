@@ -1,4 +1,4 @@
-#include "tables_file.h"
+#include "count/tables_file.h"
 
 namespace {
 // Rows and columns are labelled by their last decimal digit (10 and 20 by 0).

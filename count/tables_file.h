@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "count_texts.h"
-#include "text_file.h"
-#include "tree_enumeration.h"
+#include "lang/count_texts.h"
+#include "common/text_file.h"
+#include "count/tree_enumeration.h"
 
 std::string TablesFileName(int n, const CountTexts& texts);
 

@@ -1,4 +1,4 @@
-#include "tree_canon.h"
+#include "count/tree_canon.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "tree_enumeration.h"
+#include "count/tree_enumeration.h"
 
 // The AHU parenthesis code of the tree rooted at its centre, as bits ('(' is
 // 1, ')' is 0; the leading 1 marks where it starts), with the children of

@@ -1,8 +1,8 @@
-#include "tree_enumeration.h"
+#include "count/tree_enumeration.h"
 
-#include "candidate.h"
-#include "found_trees.h"
-#include "percent.h"
+#include "count/candidate.h"
+#include "count/found_trees.h"
+#include "count/percent.h"
 
 std::int32_t EnumerateTrees(int n, TTreeSink& sink) {
   TCandidateWalk walk(n);

@@ -1,4 +1,4 @@
-#include "finder_form.h"
+#include "find/finder_form.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -7,15 +7,15 @@
 #include <QPushButton>
 #include <QTextDocument>
 
-#include "edge_list_reader.h"
-#include "graceful_search.h"
-#include "guard.h"
-#include "labeling_format.h"
-#include "memo_batch_pump.h"
-#include "memo_lines.h"
-#include "message_box.h"
-#include "tables_report.h"
-#include "widgets.h"
+#include "common/edge_list_reader.h"
+#include "find/graceful_search.h"
+#include "toolkit/guard.h"
+#include "find/labeling_format.h"
+#include "find/memo_batch_pump.h"
+#include "toolkit/memo_lines.h"
+#include "toolkit/message_box.h"
+#include "find/tables_report.h"
+#include "toolkit/widgets.h"
 
 TForm1::TForm1(const FindTexts& texts, QWidget* parent) : QWidget(parent), texts_(texts) {
   setWindowTitle(FromUtf8(texts_.windowTitle));

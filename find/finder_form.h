@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "find_texts.h"
+#include "lang/find_texts.h"
 
 class QCheckBox;
 class QLabel;

@@ -1,6 +1,6 @@
-#include "graceful_search.h"
+#include "find/graceful_search.h"
 
-#include "dispatch.h"
+#include "find/engines/dispatch.h"
 
 // The engines choose per graph how to go through the counter order; the
 // labelings, their order and their numbers are those of the plain walk.

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "graph.h"
-#include "step_pump.h"
+#include "common/graph.h"
+#include "common/step_pump.h"
 
 struct SearchResult {
   std::int32_t count = 0;        // graceful labelings reported

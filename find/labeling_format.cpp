@@ -1,4 +1,4 @@
-#include "labeling_format.h"
+#include "find/labeling_format.h"
 
 std::string LabelsInParentheses(const TLabeling& labeling, int n) {
   std::string text;

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "find_texts.h"
-#include "graceful_search.h"
-#include "graph.h"
+#include "lang/find_texts.h"
+#include "find/graceful_search.h"
+#include "common/graph.h"
 
 // "(" Labels[v] ")" for v = 1..n.
 std::string LabelsInParentheses(const TLabeling& labeling, int n);

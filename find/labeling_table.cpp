@@ -1,6 +1,6 @@
-#include "labeling_table.h"
+#include "find/labeling_table.h"
 
-#include "find_texts.h"
+#include "lang/find_texts.h"
 
 LabelingTable BuildLabelingTable(const TGraphDef& graph, const TLabeling& labeling) {
   LabelingTable table;

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "graph.h"
+#include "common/graph.h"
 
 struct LabelingTable {
   int n = 0;

@@ -1,4 +1,4 @@
-#include "labeling_walk.h"
+#include "find/labeling_walk.h"
 
 namespace {
 // Digits[j] runs over 1..n - j + 1.

@@ -16,7 +16,7 @@
 #include <array>
 #include <cstdint>
 
-#include "graph.h"
+#include "common/graph.h"
 
 class LabelingWalk {
  public:

@@ -1,8 +1,8 @@
 #include <QApplication>
 
-#include "application.h"
-#include "finder_form.h"
-#include "texts.h"
+#include "toolkit/application.h"
+#include "find/finder_form.h"
+#include "lang/texts.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

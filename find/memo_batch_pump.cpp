@@ -1,4 +1,4 @@
-#include "memo_batch_pump.h"
+#include "find/memo_batch_pump.h"
 
 #include <QPlainTextEdit>
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <string_view>
 
-#include "message_pump.h"
+#include "toolkit/message_pump.h"
 
 class QPlainTextEdit;
 

@@ -1,7 +1,7 @@
-#include "tables_report.h"
+#include "find/tables_report.h"
 
-#include "labeling_format.h"
-#include "labeling_table.h"
+#include "find/labeling_format.h"
+#include "find/labeling_table.h"
 
 TablesReport::TablesReport(const FindTexts& texts, std::string path)
     : texts_(texts), file_(std::move(path)) {

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "find_texts.h"
-#include "graph.h"
-#include "text_file.h"
+#include "lang/find_texts.h"
+#include "common/graph.h"
+#include "common/text_file.h"
 
 class TablesReport {
  public:

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "text_pieces.h"
+#include "lang/text_pieces.h"
 
 // before + text + after
 struct AroundText {

@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "reader_texts.h"
-#include "text_pieces.h"
+#include "lang/reader_texts.h"
+#include "lang/text_pieces.h"
 
 struct FindTexts {
   ReaderTexts reader;

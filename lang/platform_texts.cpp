@@ -1,4 +1,4 @@
-#include "platform_texts.h"
+#include "lang/platform_texts.h"
 
 namespace platform_texts {
 

@@ -1,7 +1,7 @@
 // Rejection messages of the edge-list reader.
 #pragma once
 
-#include "text_pieces.h"
+#include "lang/text_pieces.h"
 
 struct ReaderTexts {
   Around tooManyVertices;     // n

@@ -2,11 +2,11 @@
 // in lang/en or lang/sk; code only joins the pieces with numbers.
 #pragma once
 
-#include "count_texts.h"
-#include "find_texts.h"
-#include "platform_texts.h"
-#include "reader_texts.h"
-#include "try_texts.h"
+#include "lang/count_texts.h"
+#include "lang/find_texts.h"
+#include "lang/platform_texts.h"
+#include "lang/reader_texts.h"
+#include "lang/try_texts.h"
 
 struct Texts {
   FindTexts find;

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "reader_texts.h"
-#include "text_pieces.h"
+#include "lang/reader_texts.h"
+#include "lang/text_pieces.h"
 
 // before + a + middle1 + b + middle2 + c + after
 struct Around3 {

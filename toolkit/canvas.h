@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "colors.h"
+#include "toolkit/colors.h"
 
 enum class BrushStyle { Solid, Clear, DiagCross };
 // Border: fill the area up to pixels of the given colour.

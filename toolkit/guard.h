@@ -6,8 +6,8 @@
 #include <exception>
 #include <utility>
 
-#include "errors.h"
-#include "message_box.h"
+#include "common/errors.h"
+#include "toolkit/message_box.h"
 
 template <class Handler>
 void RunGuarded(QWidget* window, Handler&& handler) {

@@ -1,4 +1,4 @@
-#include "memo_lines.h"
+#include "toolkit/memo_lines.h"
 
 #include <QPlainTextEdit>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "message_pump.h"
+#include "toolkit/message_pump.h"
 
 #include <QCoreApplication>
 

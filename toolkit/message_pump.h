@@ -2,7 +2,7 @@
 // pending events (repaint, move, scroll, the close request).
 #pragma once
 
-#include "step_pump.h"
+#include "common/step_pump.h"
 
 class MessagePump : public StepPump {
  public:

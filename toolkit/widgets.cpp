@@ -1,4 +1,4 @@
-#include "widgets.h"
+#include "toolkit/widgets.h"
 
 #include <QLabel>
 #include <QWidget>

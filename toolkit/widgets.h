@@ -5,7 +5,7 @@
 #include <QString>
 #include <string_view>
 
-#include "colors.h"
+#include "toolkit/colors.h"
 
 class QLabel;
 class QWidget;

@@ -1,7 +1,7 @@
-#include "drawing.h"
+#include "try/drawing.h"
 
-#include "edge_marks.h"
-#include "layout.h"
+#include "try/edge_marks.h"
+#include "try/layout.h"
 
 void DrawTreePicture(Canvas& canvas, const TWorkbenchState& state, const TVertexSet& present,
                      const TEdgeTable& edges) {

@@ -2,8 +2,8 @@
 // tabid.
 #pragma once
 
-#include "canvas.h"
-#include "workbench_state.h"
+#include "toolkit/canvas.h"
+#include "try/workbench_state.h"
 
 // Wipes the picture and draws the discs of the present vertices and the
 // edges 1..n-1 of the table whose first end is not 0.

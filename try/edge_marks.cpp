@@ -1,8 +1,8 @@
-#include "edge_marks.h"
+#include "try/edge_marks.h"
 
 #include <cstdlib>
 
-#include "layout.h"
+#include "try/layout.h"
 
 namespace {
 bool Opposite(const TEdgeDef& edge, int n) { return 2 * std::abs(edge.A - edge.B) == n; }

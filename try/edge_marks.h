@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "workbench_state.h"
+#include "try/workbench_state.h"
 
 enum class TMarkColour { Green, Red, Blue };
 

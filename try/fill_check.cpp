@@ -1,6 +1,6 @@
-#include "fill_check.h"
+#include "try/fill_check.h"
 
-#include "str_to_int.h"
+#include "common/str_to_int.h"
 
 TFillCheck CheckFill(TWorkbenchState& state, const TBoxTexts& boxes, const TryTexts& texts) {
   for (int v = 1; v <= kMaxVertices; ++v) {

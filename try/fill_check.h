@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
-#include "try_texts.h"
-#include "workbench_state.h"
+#include "lang/try_texts.h"
+#include "try/workbench_state.h"
 
 using TBoxTexts = std::array<std::string, kMaxVertices + 1>;  // 1-based, e01..e20
 

@@ -1,9 +1,9 @@
-#include "fill_history.h"
+#include "try/fill_history.h"
 
 #include <algorithm>
 #include <string>
 
-#include "str_to_int.h"
+#include "common/str_to_int.h"
 
 void PushFill(TWorkbenchState& state) {
   if (state.HistoryPos >= kHistoryRoom) {

@@ -1,7 +1,7 @@
 // The fillings that Back and Forward step through.
 #pragma once
 
-#include "workbench_state.h"
+#include "try/workbench_state.h"
 
 // Records Fill as the newest entry, after the one on show; entries after
 // that are dropped. A full history drops its oldest entry.

@@ -1,4 +1,4 @@
-#include "layout.h"
+#include "try/layout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "workbench_state.h"
+#include "try/workbench_state.h"
 
 // The tree picture g: its place in the window and its size.
 constexpr int kPictureLeft = 88;

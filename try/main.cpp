@@ -1,8 +1,8 @@
 #include <QApplication>
 
-#include "application.h"
-#include "workbench_form.h"
-#include "texts.h"
+#include "toolkit/application.h"
+#include "try/workbench_form.h"
+#include "lang/texts.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

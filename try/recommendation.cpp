@@ -1,6 +1,6 @@
-#include "recommendation.h"
+#include "try/recommendation.h"
 
-#include "solution_search.h"
+#include "try/solution_search.h"
 
 int Agreement(const TNumbers& row, const TNumbers& fill, int n) {
   int agreement = 0;

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "try_texts.h"
-#include "workbench_state.h"
+#include "lang/try_texts.h"
+#include "try/workbench_state.h"
 
 // Vertices 1..n where the fill is empty or equal to the row.
 int Agreement(const TNumbers& row, const TNumbers& fill, int n);

@@ -1,4 +1,4 @@
-#include "remove_leaves.h"
+#include "try/remove_leaves.h"
 
 namespace {
 using TDegrees = std::array<std::uint8_t, kMaxVertices + 1>;  // entry 0 unused

@@ -1,7 +1,7 @@
 // Stripping one layer of leaves from the drawn tree.
 #pragma once
 
-#include "workbench_state.h"
+#include "try/workbench_state.h"
 
 // Removes every remaining edge with a leaf at an end, keeping the others in
 // their order, and returns the vertices still present: the ends of the

@@ -1,4 +1,4 @@
-#include "solution_search.h"
+#include "try/solution_search.h"
 
 SearchResult SearchSolutions(TWorkbenchState& state, StepPump& pump) {
   state.SolutionCount = 0;

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "graceful_search.h"
-#include "step_pump.h"
-#include "try_texts.h"
-#include "workbench_state.h"
+#include "find/graceful_search.h"
+#include "common/step_pump.h"
+#include "lang/try_texts.h"
+#include "try/workbench_state.h"
 
 // Above 10 vertices the search stops at the first labeling.
 inline bool OnlyOneMode(int n) { return n > 10; }

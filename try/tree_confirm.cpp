@@ -1,6 +1,6 @@
-#include "tree_confirm.h"
+#include "try/tree_confirm.h"
 
-#include "layout.h"
+#include "try/layout.h"
 
 void ConfirmTree(TWorkbenchState& state, const TGraphDef& tree) {
   state.Tree = tree;

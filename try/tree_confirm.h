@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "try_texts.h"
-#include "workbench_state.h"
+#include "lang/try_texts.h"
+#include "try/workbench_state.h"
 
 // Takes the accepted tree: the remaining edges become the whole tree, the
 // layout is centred on the picture, the history starts over at entry 0.

@@ -1,4 +1,4 @@
-#include "workbench_form.h"
+#include "try/workbench_form.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -9,20 +9,20 @@
 
 #include <QCloseEvent>
 
-#include "drawing.h"
-#include "edge_list_reader.h"
-#include "edge_marks.h"
-#include "fill_check.h"
-#include "fill_history.h"
-#include "guard.h"
-#include "layout.h"
-#include "memo_lines.h"
-#include "message_box.h"
-#include "recommendation.h"
-#include "remove_leaves.h"
-#include "solution_search.h"
-#include "tree_confirm.h"
-#include "widgets.h"
+#include "try/drawing.h"
+#include "common/edge_list_reader.h"
+#include "try/edge_marks.h"
+#include "try/fill_check.h"
+#include "try/fill_history.h"
+#include "toolkit/guard.h"
+#include "try/layout.h"
+#include "toolkit/memo_lines.h"
+#include "toolkit/message_box.h"
+#include "try/recommendation.h"
+#include "try/remove_leaves.h"
+#include "try/solution_search.h"
+#include "try/tree_confirm.h"
+#include "toolkit/widgets.h"
 
 namespace {
 constexpr int kClientWidth = 857;

@@ -6,10 +6,10 @@
 #include <array>
 #include <string>
 
-#include "canvas.h"
-#include "try_texts.h"
-#include "workbench_pump.h"
-#include "workbench_state.h"
+#include "toolkit/canvas.h"
+#include "lang/try_texts.h"
+#include "try/workbench_pump.h"
+#include "try/workbench_state.h"
 
 class QLabel;
 class QLineEdit;

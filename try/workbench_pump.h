@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "message_pump.h"
+#include "toolkit/message_pump.h"
 
 class WorkbenchPump : public MessagePump {
  public:

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "graph.h"
+#include "common/graph.h"
 
 using TEdgeTable = std::array<TEdgeDef, kEdgeRoom + 1>;         // 1-based
 using TNumbers = std::array<std::uint8_t, kMaxVertices + 1>;     // 1-based, 0 = no number

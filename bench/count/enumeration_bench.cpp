@@ -5,8 +5,8 @@
 
 #include <unordered_set>
 
-#include "candidate.h"
-#include "tree_enumeration.h"
+#include "count/candidate.h"
+#include "count/tree_enumeration.h"
 
 namespace {
 

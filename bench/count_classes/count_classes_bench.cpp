@@ -11,10 +11,10 @@
 #include <filesystem>
 #include <optional>
 
-#include "class_engine.h"
-#include "step_pump.h"
-#include "tables_file.h"
-#include "texts.h"
+#include "count/classes/class_engine.h"
+#include "common/step_pump.h"
+#include "count/tables_file.h"
+#include "lang/texts.h"
 
 namespace {
 

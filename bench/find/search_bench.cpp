@@ -2,7 +2,7 @@
 // every labeling as in the window; reported as labelings tried per second.
 #include <benchmark/benchmark.h>
 
-#include "graceful_search.h"
+#include "find/graceful_search.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "dispatch.h"
-#include "test_graphs.h"
+#include "find/engines/dispatch.h"
+#include "tests/find_engines/test_graphs.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "class_engine.h"
+#include "count/classes/class_engine.h"
 
 #include <algorithm>
 #include <atomic>
@@ -9,9 +9,9 @@
 #include <stdexcept>
 #include <thread>
 
-#include "free_trees.h"
-#include "least_code.h"
-#include "step_pump.h"
+#include "count/classes/free_trees.h"
+#include "count/classes/least_code.h"
+#include "common/step_pump.h"
 
 namespace {
 

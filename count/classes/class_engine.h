@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "../tree_enumeration.h"
+#include "count/tree_enumeration.h"
 
 class StepPump;
 

@@ -1,4 +1,4 @@
-#include "free_trees.h"
+#include "count/classes/free_trees.h"
 
 #include <algorithm>
 

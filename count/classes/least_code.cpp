@@ -1,4 +1,4 @@
-#include "least_code.h"
+#include "count/classes/least_code.h"
 
 #include <algorithm>
 #include <array>

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "free_trees.h"
+#include "count/classes/free_trees.h"
 
 constexpr int kMaxClassVertices = 20;
 

@@ -1,11 +1,11 @@
-#include "all_labelings.h"
+#include "find/engines/all_labelings.h"
 
 #include <algorithm>
 #include <numeric>
 #include <vector>
 
-#include "labeling_order.h"
-#include "solver.h"
+#include "find/engines/labeling_order.h"
+#include "find/engines/solver.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "graceful_search.h"
+#include "find/graceful_search.h"
 
 struct AllLabelingsResult {
   SearchResult search;

@@ -1,12 +1,12 @@
-#include "dispatch.h"
+#include "find/engines/dispatch.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "all_labelings.h"
-#include "first_labeling.h"
-#include "labeling_order.h"
-#include "literal_walk.h"
+#include "find/engines/all_labelings.h"
+#include "find/engines/first_labeling.h"
+#include "find/engines/labeling_order.h"
+#include "find/engines/literal_walk.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // (one pump call per labeling tried) is the engine wherever it finishes at once.
 #pragma once
 
-#include "graceful_search.h"
+#include "find/graceful_search.h"
 
 enum class GracefulEngine { Automatic, LiteralWalk, FirstLabeling, AllLabelings };
 

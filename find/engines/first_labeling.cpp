@@ -1,10 +1,10 @@
-#include "first_labeling.h"
+#include "find/engines/first_labeling.h"
 
 #include <cstdint>
 #include <vector>
 
-#include "labeling_order.h"
-#include "solver.h"
+#include "find/engines/labeling_order.h"
+#include "find/engines/solver.h"
 
 namespace {
 

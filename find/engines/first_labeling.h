@@ -6,7 +6,7 @@
 // exists.
 #pragma once
 
-#include "graceful_search.h"
+#include "find/graceful_search.h"
 
 // Reports the first labeling of the order (number 1), or none.
 SearchResult FirstLabeling(const TGraphDef& graph, const LabelingReport& report, StepPump& pump);

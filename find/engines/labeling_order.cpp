@@ -1,4 +1,4 @@
-#include "labeling_order.h"
+#include "find/engines/labeling_order.h"
 
 int DigitOf(const TLabeling& labeling, int n, int j) {
   int digit = 1;

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "graph.h"
+#include "common/graph.h"
 
 // 0-based position of the labeling (a permutation of 1..n) in the order.
 std::uint64_t OrderPosition(const TLabeling& labeling, int n);

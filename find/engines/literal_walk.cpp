@@ -1,4 +1,4 @@
-#include "literal_walk.h"
+#include "find/engines/literal_walk.h"
 
 #include <array>
 #include <cstdint>

@@ -4,7 +4,7 @@
 // are tested together, one bit per value of vertex 1.
 #pragma once
 
-#include "graceful_search.h"
+#include "find/graceful_search.h"
 
 #include <cstdint>
 #include <limits>

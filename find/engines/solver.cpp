@@ -1,4 +1,4 @@
-#include "solver.h"
+#include "find/engines/solver.h"
 
 #include <algorithm>
 #include <bit>

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "graph.h"
-#include "step_pump.h"
+#include "common/graph.h"
+#include "common/step_pump.h"
 
 class GracefulSolver {
  public:

@@ -1,3 +1,3 @@
-#include "texts.h"
+#include "lang/texts.h"
 
 const Texts& EditionTexts() { return EnglishTexts(); }

@@ -1,4 +1,4 @@
-#include "find_texts.h"
+#include "lang/find_texts.h"
 
 FindTexts EnglishFindTexts() {
   return FindTexts{

@@ -1,4 +1,4 @@
-#include "reader_texts.h"
+#include "lang/reader_texts.h"
 
 namespace {
 ReaderTexts EnglishReaderTexts(std::string_view vertexNotIncludedBefore) {

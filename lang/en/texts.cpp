@@ -1,4 +1,4 @@
-#include "texts.h"
+#include "lang/texts.h"
 
 const Texts& EnglishTexts() {
   static const Texts texts{EnglishFindTexts(), EnglishCountTexts(), EnglishTryTexts()};

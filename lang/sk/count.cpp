@@ -1,4 +1,4 @@
-#include "count_texts.h"
+#include "lang/count_texts.h"
 
 CountTexts SlovakCountTexts() {
   return CountTexts{

@@ -1,4 +1,4 @@
-#include "texts.h"
+#include "lang/texts.h"
 
 const Texts& SlovakTexts() {
   static const Texts texts{SlovakFindTexts(), SlovakCountTexts(), SlovakTryTexts()};

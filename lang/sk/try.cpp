@@ -1,4 +1,4 @@
-#include "try_texts.h"
+#include "lang/try_texts.h"
 
 TryTexts SlovakTryTexts() {
   TryTexts t;

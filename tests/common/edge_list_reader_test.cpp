@@ -1,9 +1,9 @@
-#include "edge_list_reader.h"
+#include "common/edge_list_reader.h"
 
 #include <gtest/gtest.h>
 
-#include "errors.h"
-#include "texts.h"
+#include "common/errors.h"
+#include "lang/texts.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "step_pump.h"
+#include "common/step_pump.h"
 
 #include <gtest/gtest.h>
 

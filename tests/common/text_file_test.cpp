@@ -1,4 +1,4 @@
-#include "text_file.h"
+#include "common/text_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -8,9 +8,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "encoding.h"
-#include "errors.h"
-#include "temp_dir.h"
+#include "common/encoding.h"
+#include "common/errors.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

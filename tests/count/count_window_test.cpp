@@ -1,4 +1,4 @@
-#include "count_window.h"
+#include "count/count_window.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -7,16 +7,16 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "qt_application.h"
+#include "tests/support/qt_application.h"
 
 #include <memory>
 #include <utility>
 #include <vector>
 
-#include "count_texts.h"
-#include "expected_tables.h"
-#include "message_box.h"
-#include "temp_dir.h"
+#include "lang/count_texts.h"
+#include "tests/count/expected_tables.h"
+#include "toolkit/message_box.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

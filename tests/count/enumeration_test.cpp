@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "candidate.h"
-#include "percent.h"
-#include "recording_sink.h"
-#include "tree_enumeration.h"
+#include "count/candidate.h"
+#include "count/percent.h"
+#include "tests/count/recording_sink.h"
+#include "count/tree_enumeration.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tree_enumeration.h"
+#include "count/tree_enumeration.h"
 
 struct TRecordedTree {
   std::int32_t k;

@@ -1,11 +1,11 @@
-#include "tables_file.h"
+#include "count/tables_file.h"
 
 #include <gtest/gtest.h>
 
-#include "candidate.h"
-#include "count_texts.h"
-#include "expected_tables.h"
-#include "temp_dir.h"
+#include "count/candidate.h"
+#include "lang/count_texts.h"
+#include "tests/count/expected_tables.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "class_engine.h"
+#include "count/classes/class_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tree_enumeration.h"
+#include "count/tree_enumeration.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "least_code.h"
+#include "count/classes/least_code.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <random>
 #include <string>
 
-#include "class_engine.h"
-#include "free_trees.h"
-#include "tree_canon.h"
+#include "count/classes/class_engine.h"
+#include "count/classes/free_trees.h"
+#include "count/tree_canon.h"
 
 namespace {
 

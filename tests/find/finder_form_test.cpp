@@ -1,4 +1,4 @@
-#include "finder_form.h"
+#include "find/finder_form.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -16,11 +16,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "application.h"
-#include "qt_application.h"
-#include "temp_dir.h"
-#include "message_box.h"
-#include "texts.h"
+#include "toolkit/application.h"
+#include "tests/support/qt_application.h"
+#include "tests/support/temp_dir.h"
+#include "toolkit/message_box.h"
+#include "lang/texts.h"
 
 namespace {
 

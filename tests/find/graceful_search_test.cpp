@@ -1,4 +1,4 @@
-#include "graceful_search.h"
+#include "find/graceful_search.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "labeling_walk.h"
-#include "search_fixtures.h"
+#include "find/labeling_walk.h"
+#include "tests/find/search_fixtures.h"
 
 namespace {
 

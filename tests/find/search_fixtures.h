@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "graph.h"
+#include "common/graph.h"
 
 inline TGraphDef Graph(std::initializer_list<std::pair<int, int>> edges) {
   TGraphDef graph;

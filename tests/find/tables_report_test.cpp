@@ -1,4 +1,4 @@
-#include "tables_report.h"
+#include "find/tables_report.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -7,12 +7,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "graceful_search.h"
-#include "labeling_format.h"
-#include "labeling_table.h"
-#include "search_fixtures.h"
-#include "temp_dir.h"
-#include "texts.h"
+#include "find/graceful_search.h"
+#include "find/labeling_format.h"
+#include "find/labeling_table.h"
+#include "tests/find/search_fixtures.h"
+#include "tests/support/temp_dir.h"
+#include "lang/texts.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "all_labelings.h"
-#include "dispatch.h"
-#include "labeling_order.h"
-#include "reference_walk.h"
-#include "test_graphs.h"
+#include "find/engines/all_labelings.h"
+#include "find/engines/dispatch.h"
+#include "find/engines/labeling_order.h"
+#include "tests/find_engines/reference_walk.h"
+#include "tests/find_engines/test_graphs.h"
 
 namespace {
 

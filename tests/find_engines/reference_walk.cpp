@@ -1,4 +1,4 @@
-#include "reference_walk.h"
+#include "tests/find_engines/reference_walk.h"
 
 #include <cstdlib>
 

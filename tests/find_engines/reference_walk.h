@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "graph.h"
+#include "common/graph.h"
 
 struct ReferenceRun {
   std::vector<TLabeling> found;  // graceful labelings in the order reported

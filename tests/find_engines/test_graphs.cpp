@@ -1,4 +1,4 @@
-#include "test_graphs.h"
+#include "tests/find_engines/test_graphs.h"
 
 #include <algorithm>
 #include <numeric>

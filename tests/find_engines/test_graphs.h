@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "graph.h"
+#include "common/graph.h"
 
 TGraphDef GraphOf(int n, const std::vector<std::pair<int, int>>& edges);
 

@@ -13,11 +13,11 @@
 #include <optional>
 #include <string>
 
-#include "errors.h"
-#include "fill_check.h"
-#include "fill_history.h"
-#include "str_to_int_reference.h"
-#include "texts.h"
+#include "common/errors.h"
+#include "try/fill_check.h"
+#include "try/fill_history.h"
+#include "tests/fuzz/str_to_int_reference.h"
+#include "lang/texts.h"
 
 namespace {
 

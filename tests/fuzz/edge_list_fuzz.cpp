@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "edge_list_reader.h"
-#include "errors.h"
-#include "str_to_int.h"
-#include "texts.h"
+#include "common/edge_list_reader.h"
+#include "common/errors.h"
+#include "common/str_to_int.h"
+#include "lang/texts.h"
 
 namespace {
 

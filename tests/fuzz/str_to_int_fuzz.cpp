@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "errors.h"
-#include "str_to_int.h"
-#include "str_to_int_reference.h"
+#include "common/errors.h"
+#include "common/str_to_int.h"
+#include "tests/fuzz/str_to_int_reference.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

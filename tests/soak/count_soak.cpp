@@ -10,13 +10,13 @@
 #include <map>
 #include <utility>
 
-#include "count_window.h"
-#include "encoding.h"
-#include "message_box.h"
-#include "platform_texts.h"
-#include "soak.h"
-#include "tables_file.h"
-#include "texts.h"
+#include "count/count_window.h"
+#include "common/encoding.h"
+#include "toolkit/message_box.h"
+#include "lang/platform_texts.h"
+#include "tests/soak/soak.h"
+#include "count/tables_file.h"
+#include "lang/texts.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <QTest>
 #include <utility>
 
-#include "finder_form.h"
-#include "message_box.h"
-#include "platform_texts.h"
-#include "soak.h"
-#include "texts.h"
+#include "find/finder_form.h"
+#include "toolkit/message_box.h"
+#include "lang/platform_texts.h"
+#include "tests/soak/soak.h"
+#include "lang/texts.h"
 
 namespace {
 

@@ -21,10 +21,10 @@
 #include <unistd.h>
 #include <vector>
 
-#include "message_box.h"
-#include "platform_texts.h"
-#include "qt_application.h"
-#include "reader_texts.h"
+#include "toolkit/message_box.h"
+#include "lang/platform_texts.h"
+#include "tests/support/qt_application.h"
+#include "lang/reader_texts.h"
 
 namespace soak {
 

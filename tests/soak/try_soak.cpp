@@ -11,12 +11,12 @@
 #include <set>
 #include <utility>
 
-#include "layout.h"
-#include "message_box.h"
-#include "platform_texts.h"
-#include "soak.h"
-#include "texts.h"
-#include "workbench_form.h"
+#include "try/layout.h"
+#include "toolkit/message_box.h"
+#include "lang/platform_texts.h"
+#include "tests/soak/soak.h"
+#include "lang/texts.h"
+#include "try/workbench_form.h"
 
 namespace {
 

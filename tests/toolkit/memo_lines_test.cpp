@@ -1,8 +1,8 @@
-#include "memo_lines.h"
+#include "toolkit/memo_lines.h"
 
 #include <gtest/gtest.h>
 
-#include "qt_application.h"
+#include "tests/support/qt_application.h"
 
 #include <QPlainTextEdit>
 

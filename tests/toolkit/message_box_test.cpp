@@ -1,8 +1,8 @@
-#include "message_box.h"
+#include "toolkit/message_box.h"
 
 #include <gtest/gtest.h>
 
-#include "qt_application.h"
+#include "tests/support/qt_application.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

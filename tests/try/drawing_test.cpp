@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "drawing.h"
-#include "layout.h"
-#include "qt_application.h"
-#include "tree_confirm.h"
+#include "try/drawing.h"
+#include "try/layout.h"
+#include "tests/support/qt_application.h"
+#include "try/tree_confirm.h"
 
 namespace {
 TGraphDef Graph(int n, std::initializer_list<TEdgeDef> edges) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "edge_marks.h"
-#include "layout.h"
-#include "workbench_fixture.h"
+#include "try/edge_marks.h"
+#include "try/layout.h"
+#include "tests/try/workbench_fixture.h"
 
 namespace {
 TEST(TryEdgeMarks, ColourTextAndPlaceForASmallTree) {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "errors.h"
-#include "fill_check.h"
-#include "texts.h"
-#include "workbench_fixture.h"
+#include "common/errors.h"
+#include "try/fill_check.h"
+#include "lang/texts.h"
+#include "tests/try/workbench_fixture.h"
 
 namespace {
 TBoxTexts Boxes(std::initializer_list<const char*> texts) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "fill_history.h"
-#include "workbench_fixture.h"
+#include "try/fill_history.h"
+#include "tests/try/workbench_fixture.h"
 
 namespace {
 // Steps on the history the way the window does: push = ENTER, back, forward.

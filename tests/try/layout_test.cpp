@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "layout.h"
-#include "texts.h"
-#include "tree_confirm.h"
+#include "try/layout.h"
+#include "lang/texts.h"
+#include "try/tree_confirm.h"
 
 namespace {
 TWorkbenchState Confirmed(int n) {

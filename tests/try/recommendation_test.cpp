@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "recommendation.h"
-#include "solution_search.h"
-#include "texts.h"
-#include "workbench_fixture.h"
+#include "try/recommendation.h"
+#include "try/solution_search.h"
+#include "lang/texts.h"
+#include "tests/try/workbench_fixture.h"
 
 namespace {
 const TryTexts& English() { return EnglishTexts().workbench; }

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "remove_leaves.h"
-#include "workbench_fixture.h"
+#include "try/remove_leaves.h"
+#include "tests/try/workbench_fixture.h"
 
 namespace {
 std::vector<int> Present(const TVertexSet& set) {

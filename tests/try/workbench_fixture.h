@@ -3,8 +3,8 @@
 
 #include <initializer_list>
 
-#include "tree_confirm.h"
-#include "workbench_state.h"
+#include "try/tree_confirm.h"
+#include "try/workbench_state.h"
 
 inline TWorkbenchState ConfirmedTree(int n, std::initializer_list<TEdgeDef> edges) {
   TGraphDef tree;

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "edge_marks.h"
-#include "workbench_form.h"
-#include "message_box.h"
-#include "qt_application.h"
-#include "texts.h"
+#include "try/edge_marks.h"
+#include "try/workbench_form.h"
+#include "toolkit/message_box.h"
+#include "tests/support/qt_application.h"
+#include "lang/texts.h"
 
 class TryForm1Test : public ::testing::Test {
  protected:

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 
-#include "workbench_form_fixture.h"
+#include "tests/try/workbench_form_fixture.h"
 
 namespace {
 TEST_F(TryEnglishForm, StartsAsAfterEnteringTheMemo) {

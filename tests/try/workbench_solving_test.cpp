@@ -1,8 +1,8 @@
 #include <QKeyEvent>
 #include <QTimer>
 
-#include "workbench_form_fixture.h"
-#include "workbench_fixture.h"
+#include "tests/try/workbench_form_fixture.h"
+#include "tests/try/workbench_fixture.h"
 
 namespace {
 const char* kPath3 = "1 2\n2 3";
