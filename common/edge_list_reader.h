@@ -9,8 +9,8 @@
 
 struct EdgeListResult {
   bool accepted = false;
-  TGraphDef graph;       // valid when accepted
-  std::string message;   // the rejection, when not accepted
+  TGraphDef graph;      // valid when accepted
+  std::string message;  // the rejection, when not accepted
 };
 
 // lines: the memo's lines by index; an index past the end reads as empty.

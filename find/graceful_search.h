@@ -9,9 +9,9 @@
 #include "common/step_pump.h"
 
 struct SearchResult {
-  std::int32_t count = 0;        // graceful labelings reported
-  bool endedAtFirst = false;     // only-one mode stopped at a labeling
-  bool stopped = false;          // the pump asked to stop (window closing)
+  std::int32_t count = 0;     // graceful labelings reported
+  bool endedAtFirst = false;  // only-one mode stopped at a labeling
+  bool stopped = false;       // the pump asked to stop (window closing)
 };
 
 // Called for each graceful labeling with its running number k (1, 2, ...),

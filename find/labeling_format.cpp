@@ -11,7 +11,8 @@ std::string LabelsInParentheses(const TLabeling& labeling, int n) {
 }
 
 std::string FormatLabelingLine(std::int32_t k, const TLabeling& labeling, int n) {
-  return std::to_string(k) + std::string(find_marks::kAfterCount) + LabelsInParentheses(labeling, n);
+  return std::to_string(k) + std::string(find_marks::kAfterCount) +
+         LabelsInParentheses(labeling, n);
 }
 
 std::string SummaryText(const SearchResult& result, const FindTexts& texts) {

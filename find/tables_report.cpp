@@ -12,7 +12,8 @@ TablesReport::TablesReport(const FindTexts& texts, std::string path)
   file_.Flush();
 }
 
-void TablesReport::WriteLabeling(const TGraphDef& graph, std::int32_t k, const TLabeling& labeling) {
+void TablesReport::WriteLabeling(const TGraphDef& graph, std::int32_t k,
+                                 const TLabeling& labeling) {
   const int n = graph.VertexCount;
   file_.WriteLine(std::string(texts_.labelingLineStart) + std::to_string(k) +
                   std::string(find_marks::kFileAfterCount) + LabelsInParentheses(labeling, n) +

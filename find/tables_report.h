@@ -14,7 +14,8 @@ class TablesReport {
  public:
   // Creates or replaces the file and writes the title and an empty line
   // through to it. Throws FileError.
-  explicit TablesReport(const FindTexts& texts, std::string path = std::string(find_marks::kTablesFile));
+  explicit TablesReport(const FindTexts& texts,
+                        std::string path = std::string(find_marks::kTablesFile));
 
   void WriteLabeling(const TGraphDef& graph, std::int32_t k, const TLabeling& labeling);
   void WriteSummary(std::string_view summary);

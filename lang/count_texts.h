@@ -33,11 +33,11 @@ struct CountTexts {
   Around tooManyVertices;  // n
 
   // The tables file.
-  Around fileName;        // n
-  Around fileHeader;      // n
-  Around treeNumber;      // k
-  Around treeByEdges;     // k
-  Around2 result;         // n, N; also Label1 after a count
+  Around fileName;     // n
+  Around fileHeader;   // n
+  Around treeNumber;   // k
+  Around treeByEdges;  // k
+  Around2 result;      // n, N; also Label1 after a count
 };
 
 CountTexts EnglishCountTexts();

@@ -24,8 +24,9 @@ FindTexts SlovakFindTexts();
 // The pieces of find's output that are the same in both editions.
 namespace find_marks {
 inline constexpr std::string_view kTablesFile = "tables.txt";
-inline constexpr std::string_view kAfterCount = ": ";        // memo line: k, ": ", labels
-inline constexpr std::string_view kFileAfterCount = ": (";   // file line: start, k, ": (", labels, ")"
+inline constexpr std::string_view kAfterCount = ": ";  // memo line: k, ": ", labels
+inline constexpr std::string_view kFileAfterCount =
+    ": (";  // file line: start, k, ": (", labels, ")"
 inline constexpr std::string_view kFileLineEnd = ")";
 inline constexpr std::string_view kLabelOpen = "(";
 inline constexpr std::string_view kLabelClose = ")";

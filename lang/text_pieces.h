@@ -19,7 +19,7 @@ struct Around2 {
   std::string_view middle;
   std::string_view after;
   std::string With(long long a, long long b) const {
-    return std::string(before) + std::to_string(a) + std::string(middle) +
-           std::to_string(b) + std::string(after);
+    return std::string(before) + std::to_string(a) + std::string(middle) + std::to_string(b) +
+           std::string(after);
   }
 };

@@ -25,7 +25,9 @@ void Show(QWidget* parent, BoxKind kind, const std::string& text) {
 
 void ShowMessage(QWidget* parent, const std::string& text) { Show(parent, BoxKind::Message, text); }
 
-void ShowErrorReport(QWidget* parent, const std::string& text) { Show(parent, BoxKind::Error, text); }
+void ShowErrorReport(QWidget* parent, const std::string& text) {
+  Show(parent, BoxKind::Error, text);
+}
 
 MessageBoxSeam SetMessageBoxSeam(MessageBoxSeam seam) {
   MessageBoxSeam previous = std::move(Seam());

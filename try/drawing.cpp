@@ -107,6 +107,7 @@ void DrawEdgeMarks(Canvas& canvas, const TEdgeMarks& marks) {
     canvas.SetPenColor(colour);
     canvas.SetBrushColor(colour);
     canvas.Rectangle(mark.X - 8, mark.Y - 8, mark.X + 8, mark.Y + 8);
-    if (!mark.Text.empty()) canvas.TextOut(mark.TextX, mark.TextY, QString::fromStdString(mark.Text));
+    if (!mark.Text.empty())
+      canvas.TextOut(mark.TextX, mark.TextY, QString::fromStdString(mark.Text));
   }
 }

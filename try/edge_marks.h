@@ -10,7 +10,7 @@
 enum class TMarkColour { Green, Red, Blue };
 
 struct TEdgeMark {
-  std::int32_t X = 0;      // centre of the 16-pixel square
+  std::int32_t X = 0;  // centre of the 16-pixel square
   std::int32_t Y = 0;
   TMarkColour Colour = TMarkColour::Blue;
   std::string Text;        // the difference, "" for an unnumbered end

@@ -323,7 +323,8 @@ void TForm1::RestoreFill() {
     Button9->setEnabled(ForwardEnabled(State));
     Button8->setEnabled(BackEnabled(State));
     const TFillRecord& record = State.History[State.HistoryPos];
-    for (int k = 1; k <= kMaxVertices; ++k) e[k]->setText(QString::fromStdString(record.Entries[k]));
+    for (int k = 1; k <= kMaxVertices; ++k)
+      e[k]->setText(QString::fromStdString(record.Entries[k]));
     const TNumbers numbers = RestoredNumbers(State);
     DrawEdgeMarks(g->GetCanvas(), ComputeEdgeMarks(State, numbers));
     DrawChessboard(tab->GetCanvas(), State.n(), State.Tree.Edges, numbers);
@@ -339,7 +340,8 @@ void TForm1::RestoreFill() {
 }
 
 void TForm1::Button7Click() {
-  for (QPushButton* button : {Button2, Button3, Button6, Button8, Button9}) button->setEnabled(false);
+  for (QPushButton* button : {Button2, Button3, Button6, Button8, Button9})
+    button->setEnabled(false);
   const TVertexSet present = RemoveLeaves(State);
   DrawTreePicture(g->GetCanvas(), State, present, State.RemainingEdges);
   DrawChessboard(tab->GetCanvas(), State.n(), State.RemainingEdges, State.Fill);
@@ -360,7 +362,8 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::SearchAndRecommend() {
-  for (QWidget* control : std::initializer_list<QWidget*>{Memo1, Button1, Button2, Button3, Button6}) {
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{Memo1, Button1, Button2, Button3, Button6}) {
     control->setEnabled(false);
   }
   WorkbenchPump pump;
@@ -378,7 +381,9 @@ void TForm1::SearchAndRecommend() {
       SetCaption(Label6, std::string(texts_.searchingHours));
     } else {
       SetCaption(Label1, SearchProgress(texts_, 0, n));
-      pump.beforeEvents = [this, &pump, n] { SetCaption(Label1, SearchProgress(texts_, pump.Calls(), n)); };
+      pump.beforeEvents = [this, &pump, n] {
+        SetCaption(Label1, SearchProgress(texts_, pump.Calls(), n));
+      };
     }
     SearchSolutions(State, pump);
     pump.beforeEvents = nullptr;
@@ -402,7 +407,8 @@ void TForm1::SearchAndRecommend() {
   SetCaption(Label6, SummarySentence(texts_, State.FullMatchCount, State.SolutionCount, n));
   ShowRecommendation();
   Button3->setText(FromUtf8(texts_.recommend));
-  for (QWidget* control : std::initializer_list<QWidget*>{Button1, Button2, Button3, Button6, Memo1}) {
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{Button1, Button2, Button3, Button6, Memo1}) {
     control->setEnabled(true);
   }
 }

@@ -8,9 +8,9 @@
 
 #include "common/graph.h"
 
-using TEdgeTable = std::array<TEdgeDef, kEdgeRoom + 1>;         // 1-based
-using TNumbers = std::array<std::uint8_t, kMaxVertices + 1>;     // 1-based, 0 = no number
-using TVertexSet = std::array<bool, kMaxVertices + 1>;           // 1-based
+using TEdgeTable = std::array<TEdgeDef, kEdgeRoom + 1>;       // 1-based
+using TNumbers = std::array<std::uint8_t, kMaxVertices + 1>;  // 1-based, 0 = no number
+using TVertexSet = std::array<bool, kMaxVertices + 1>;        // 1-based
 
 constexpr int kHistoryRoom = 100;
 

@@ -43,7 +43,8 @@ double PeakResidentMegabytes() {
 
 void BM_CountClasses(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  const auto scratch = std::filesystem::temp_directory_path() / ("count_classes_bench_" + std::to_string(getpid()));
+  const auto scratch =
+      std::filesystem::temp_directory_path() / ("count_classes_bench_" + std::to_string(getpid()));
   std::filesystem::create_directories(scratch);
   const auto home = std::filesystem::current_path();
   std::filesystem::current_path(scratch);
@@ -63,9 +64,19 @@ void BM_CountClasses(benchmark::State& state) {
   state.counters["peak_RSS_MB"] = PeakResidentMegabytes();
 }
 
-BENCHMARK(BM_CountClasses)->Arg(12)->Arg(16)->Repetitions(5)->ReportAggregatesOnly(false)
-    ->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CountClasses)->Arg(18)->Iterations(1)->Repetitions(3)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_CountClasses)
+    ->Arg(12)
+    ->Arg(16)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(false)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountClasses)
+    ->Arg(18)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
 BENCHMARK(BM_CountClasses)->Arg(20)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -12,7 +12,8 @@ constexpr double kLabelings = 3628800.0;  // 10!
 TGraphDef Path() {
   TGraphDef graph;
   graph.VertexCount = kN;
-  for (int j = 1; j < kN; ++j) graph.Edges[j] = {static_cast<std::uint8_t>(j), static_cast<std::uint8_t>(j + 1)};
+  for (int j = 1; j < kN; ++j)
+    graph.Edges[j] = {static_cast<std::uint8_t>(j), static_cast<std::uint8_t>(j + 1)};
   return graph;
 }
 
@@ -28,12 +29,13 @@ void Search(benchmark::State& state, const TGraphDef& graph) {
   for (auto _ : state) {
     StepPump pump;
     const SearchResult result = SearchGraceful(
-        graph, false, [&](std::int32_t, const TLabeling& labeling) { benchmark::DoNotOptimize(labeling); },
-        pump);
+        graph, false,
+        [&](std::int32_t, const TLabeling& labeling) { benchmark::DoNotOptimize(labeling); }, pump);
     found = result.count;
     benchmark::DoNotOptimize(found);
   }
-  state.counters["labelings/s"] = benchmark::Counter(kLabelings, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["labelings/s"] =
+      benchmark::Counter(kLabelings, benchmark::Counter::kIsIterationInvariantRate);
   state.counters["graceful"] = static_cast<double>(found);
 }
 

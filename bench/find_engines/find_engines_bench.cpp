@@ -28,7 +28,8 @@ class CappedPump : public StepPump {
 
  protected:
   void ProcessEvents() override {
-    if (std::chrono::duration<double, std::milli>(Clock::now() - start_).count() > cap_) RequestStop();
+    if (std::chrono::duration<double, std::milli>(Clock::now() - start_).count() > cap_)
+      RequestStop();
   }
 
  private:
@@ -42,8 +43,8 @@ Timed TimeSearch(const TGraphDef& graph, bool onlyOne, GracefulEngine engine) {
   CappedPump pump(kCapMs);
   Timed timed;
   const std::clock_t start = std::clock();
-  const SearchResult result =
-      SearchWithEngines(graph, onlyOne, [](std::int32_t, const TLabeling&) {}, pump, engine);
+  const SearchResult result = SearchWithEngines(
+      graph, onlyOne, [](std::int32_t, const TLabeling&) {}, pump, engine);
   timed.ms = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
   timed.count = result.count;
   timed.capped = result.stopped;
@@ -91,7 +92,8 @@ void FirstLabelingAt20(int trees) {
   std::vector<double> all = ms;
   for (const NamedGraph& g : structured) {
     const Timed t = TimeSearch(g.graph, true, GracefulEngine::Automatic);
-    std::printf("  %-42s %10.2f ms%s\n", g.name.c_str(), t.ms, t.capped ? " (stopped at the cap)" : "");
+    std::printf("  %-42s %10.2f ms%s\n", g.name.c_str(), t.ms,
+                t.capped ? " (stopped at the cap)" : "");
     all.push_back(t.ms);
   }
   Summary("first labeling, random and structured", all);
@@ -103,11 +105,12 @@ void AllMode(int trees) {
     ms10.push_back(TimeSearch(RandomTree(10, 80000 + seed), false, GracefulEngine::Automatic).ms);
   }
   Summary("all mode, random trees of 10", ms10);
-  const NamedGraph dense10[] = {{"star 10", Star(10, 1)}, {"path 10", Path(10)},
-                                {"double star 4+4", DoubleStar(4, 4)},
-                                {"two triangles and path 4",
-                                 GraphOf(10, {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 4},
-                                              {7, 8}, {8, 9}, {9, 10}})}};
+  const NamedGraph dense10[] = {
+      {"star 10", Star(10, 1)},
+      {"path 10", Path(10)},
+      {"double star 4+4", DoubleStar(4, 4)},
+      {"two triangles and path 4",
+       GraphOf(10, {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 4}, {7, 8}, {8, 9}, {9, 10}})}};
   for (const NamedGraph& g : dense10) {
     const Timed t = TimeSearch(g.graph, false, GracefulEngine::Automatic);
     std::printf("  all mode, %-32s %10.2f ms  (%d labelings)\n", g.name.c_str(), t.ms, t.count);
@@ -152,7 +155,8 @@ void NoLabeling() {
     for (bool onlyOne : {true, false}) {
       const Timed t = TimeSearch(g.graph, onlyOne, GracefulEngine::Automatic);
       std::printf("no labeling, %-32s %-8s %10.2f ms  count %d%s\n", g.name.c_str(),
-                  onlyOne ? "only one" : "all", t.ms, t.count, t.capped ? " (stopped at the cap)" : "");
+                  onlyOne ? "only one" : "all", t.ms, t.count,
+                  t.capped ? " (stopped at the cap)" : "");
     }
   }
 }
@@ -166,15 +170,18 @@ void Ratio(int trees) {
       std::vector<double> walkMs;
       for (int seed = 1; seed <= trees; ++seed) {
         const TGraphDef tree = RandomTree(n, 60000 + 100 * n + seed);
-        const GracefulEngine fast = onlyOne ? GracefulEngine::FirstLabeling : GracefulEngine::AllLabelings;
+        const GracefulEngine fast =
+            onlyOne ? GracefulEngine::FirstLabeling : GracefulEngine::AllLabelings;
         const Timed engine = TimeSearch(tree, onlyOne, fast);
         const Timed walk = TimeSearch(tree, onlyOne, GracefulEngine::LiteralWalk);
         walkMs.push_back(walk.ms);
         ratios.push_back(walk.ms / std::max(engine.ms, 1e-3));
       }
-      std::printf("n=%d %-9s literal walk median %9.2f ms; walk/solver time ratio median %8.1f, min %8.2f\n",
-                  n, onlyOne ? "only one" : "all", Median(walkMs), Median(ratios),
-                  *std::min_element(ratios.begin(), ratios.end()));
+      std::printf(
+          "n=%d %-9s literal walk median %9.2f ms; walk/solver time ratio median %8.1f, min "
+          "%8.2f\n",
+          n, onlyOne ? "only one" : "all", Median(walkMs), Median(ratios),
+          *std::min_element(ratios.begin(), ratios.end()));
     }
   }
 }

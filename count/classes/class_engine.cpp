@@ -142,7 +142,8 @@ void CodeToTree(int n, const std::uint8_t* code, TAdjTable& table, TEdgeList& ed
   edges.clear();
   for (int r = 1; r <= n; ++r)
     for (int c = r + 1; c <= n; ++c)
-      if (table[r][c] == '*') edges.emplace_back(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(c));
+      if (table[r][c] == '*')
+        edges.emplace_back(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(c));
 }
 
 std::int32_t EnumerateTreeClasses(int n, TTreeSink& sink, StepPump* pump, int threads) {
@@ -164,7 +165,8 @@ std::int32_t EnumerateTreeClasses(int n, TTreeSink& sink, StepPump* pump, int th
       n, codes,
       [&](std::int64_t done, std::int64_t total) {
         if (total > 0)
-          sink.ShowProgress(static_cast<std::int32_t>(done), static_cast<std::int32_t>(done * 99 / total));
+          sink.ShowProgress(static_cast<std::int32_t>(done),
+                            static_cast<std::int32_t>(done * 99 / total));
         return goOn();
       },
       threads);

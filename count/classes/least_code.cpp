@@ -19,7 +19,8 @@ constexpr std::array<std::uint8_t, 256> kReversedBytes = [] {
 
 // Bit i moved to bit 31 - i.
 std::uint32_t Reversed(std::uint32_t x) {
-  return (std::uint32_t{kReversedBytes[x & 0xFF]} << 24) | (std::uint32_t{kReversedBytes[(x >> 8) & 0xFF]} << 16) |
+  return (std::uint32_t{kReversedBytes[x & 0xFF]} << 24) |
+         (std::uint32_t{kReversedBytes[(x >> 8) & 0xFF]} << 16) |
          (std::uint32_t{kReversedBytes[(x >> 16) & 0xFF]} << 8) | kReversedBytes[x >> 24];
 }
 
@@ -206,7 +207,8 @@ bool TLeastCodeSolver::Solve(TTreeCode& code, const std::atomic<bool>* stop) {
     code[level] = static_cast<std::uint8_t>(a);
     if (d == 1) {
       pathEmbeddings_ = 0;
-      for (int l = 1; l <= level + 1; ++l) pathEmbeddings_ += static_cast<std::int64_t>(frontiers_[l].size());
+      for (int l = 1; l <= level + 1; ++l)
+        pathEmbeddings_ += static_cast<std::int64_t>(frontiers_[l].size());
       return true;
     }
     ++level;

@@ -50,8 +50,8 @@ class TLeastCodeSolver {
   bool Solve(TTreeCode& code, const std::atomic<bool>* stop);
   void PrepareSymmetry();
   void Extend(const std::vector<TEmbedding>& from, int a, int d, std::vector<TEmbedding>& to);
-  bool Place(std::vector<TEmbedding>& to, const TEmbedding& e, int l1, int v1, int partner,
-             int l2, int v2, int d);
+  bool Place(std::vector<TEmbedding>& to, const TEmbedding& e, int l1, int v1, int partner, int l2,
+             int v2, int d);
   bool Feasible(const TEmbedding& e) const;
   bool HooksCanTakeLabels(const TEmbedding& e, std::uint32_t rest, std::uint32_t hookSet) const;
 

@@ -125,7 +125,8 @@ AllLabelingsResult AllLabelings(const TGraphDef& graph, bool onlyOne, const Labe
     if (!collector.Add(labeling)) return false;
     if (pivot != 0 && labeling.Labels[pivot] != middle) {
       TLabeling complement = labeling;
-      for (int v = 1; v <= n; ++v) complement.Labels[v] = static_cast<std::uint8_t>(n + 1 - labeling.Labels[v]);
+      for (int v = 1; v <= n; ++v)
+        complement.Labels[v] = static_cast<std::uint8_t>(n + 1 - labeling.Labels[v]);
       if (!collector.Add(complement)) return false;
     }
     return true;

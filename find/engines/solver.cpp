@@ -290,7 +290,8 @@ namespace {
 // when a value has no place or two domains are fixed to one value; drops fixed
 // values from the other domains, and fixes a domain that is the only place of
 // a value. Changed positions are marked in `changed`.
-bool ExactlyOncePass(std::uint32_t* domains, int first, int last, std::uint32_t full, std::uint32_t& changed) {
+bool ExactlyOncePass(std::uint32_t* domains, int first, int last, std::uint32_t full,
+                     std::uint32_t& changed) {
   std::uint32_t once = 0;
   std::uint32_t twice = 0;
   std::uint32_t fixed = 0;
@@ -397,7 +398,7 @@ bool GracefulSolver::SumPass(const State& s) const {
   // the middle is n + 1 and every figure is a whole number.
   const int middle = n_ + 1;
   int bound = 0;
-  std::array<int, kMaxVertices + 1> weights{};  // free vertices by largest |coefficient|
+  std::array<int, kMaxVertices + 1> weights{};        // free vertices by largest |coefficient|
   std::array<int, 2 * kMaxVertices + 2> distances{};  // free labels by |2 label - middle|
   Mask freeLabels = fullLabels_;
   for (int v = 1; v <= n_; ++v) {
@@ -411,7 +412,8 @@ bool GracefulSolver::SumPass(const State& s) const {
       ++weights[std::max(std::abs(most), std::abs(least))];
     }
   }
-  for (Mask rest = freeLabels; rest != 0; rest &= rest - 1) ++distances[std::abs(2 * Low(rest) - middle)];
+  for (Mask rest = freeLabels; rest != 0; rest &= rest - 1)
+    ++distances[std::abs(2 * Low(rest) - middle)];
   // The heaviest free vertices with the labels farthest from the middle.
   int w = kMaxVertices;
   for (int d = 2 * kMaxVertices + 1; d > 0; --d) {
@@ -509,8 +511,8 @@ int GracefulSolver::BranchVertex(const State& s, bool randomised) {
 
 void GracefulSolver::AddVertexMoves(Frame& frame, int vertex) const {
   for (Mask rest = frame.state.dom[vertex]; rest != 0; rest &= rest - 1) {
-    frame.moves[frame.count++] = {static_cast<std::uint8_t>(vertex),
-                                  static_cast<std::uint8_t>(Low(rest)), 0, 0, 0, false};
+    frame.moves[frame.count++] = {
+        static_cast<std::uint8_t>(vertex), static_cast<std::uint8_t>(Low(rest)), 0, 0, 0, false};
   }
 }
 
@@ -525,15 +527,13 @@ void GracefulSolver::AddDifferenceMoves(Frame& frame, int d) const {
     for (Mask rest = orient_[e] == 1 ? 0 : du & (dv << d); rest != 0; rest &= rest - 1) {
       const int a = Low(rest);
       frame.moves[frame.count++] = {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(a),
-                                    static_cast<std::uint8_t>(v),
-                                    static_cast<std::uint8_t>(a - d),
+                                    static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(a - d),
                                     static_cast<std::uint8_t>(e), true};
     }
     for (Mask rest = orient_[e] == 2 ? 0 : du & (dv >> d); rest != 0; rest &= rest - 1) {
       const int a = Low(rest);
       frame.moves[frame.count++] = {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(a),
-                                    static_cast<std::uint8_t>(v),
-                                    static_cast<std::uint8_t>(a + d),
+                                    static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(a + d),
                                     static_cast<std::uint8_t>(e), true};
     }
   }
@@ -619,7 +619,8 @@ GracefulSolver::State GracefulSolver::Root() const {
   State root;
   root.dom.fill(0);
   root.diffs.fill(0);
-  for (int v = 1; v <= n_; ++v) root.dom[v] = fullLabels_ & (restrict_[v] ? restrict_[v] : ~Mask{0});
+  for (int v = 1; v <= n_; ++v)
+    root.dom[v] = fullLabels_ & (restrict_[v] ? restrict_[v] : ~Mask{0});
   for (int e = 0; e < m_; ++e) root.diffs[e] = fullDiffs_;
   return root;
 }

@@ -46,31 +46,31 @@ std::vector<std::string> TwentyLinesWithFaults() {
 
 INSTANTIATE_TEST_SUITE_P(
     Checks, RejectionTest,
-    ::testing::Values(
-        Rejection{TwentyLinesWithFaults(), "Too many vertices: 21 (maximum is 20).",
-                  "Príliš veľa vrcholov: 21 (maximum je 20)."},
-        Rejection{Lines({"1 2", "3 4"}), "Error in line 2 (wrong number).",
-                  "Chyba v 2. riadku (nepovolené číslo)."},
-        Rejection{Lines({"0 1"}), "Error in line 1 (wrong number).",
-                  "Chyba v 1. riadku (nepovolené číslo)."},
-        Rejection{Lines({"257 1"}), "Error in line 1 (wrong number).",
-                  "Chyba v 1. riadku (nepovolené číslo)."},
-        Rejection{Lines({"1 -1"}), "Error in line 1 (wrong number).",
-                  "Chyba v 1. riadku (nepovolené číslo)."},
-        Rejection{Lines({"2 2"}), "Error in line 1 (incorrectly defined edge).",
-                  "Chyba v 1. riadku (nesprávne definovaná hrana)."},
-        // Lines past the 100th are counted too.
-        Rejection{Path(130), "Too many vertices: 131 (maximum is 20).",
-                  "Príliš veľa vrcholov: 131 (maximum je 20)."},
-        Rejection{Lines({"1 2", "2 1"}), "Error: lines 1 and 2 are equal.",
-                  "Chyba: 1. a 2. riadok sú rovnaké."},
-        Rejection{Lines({"1 2", "1 1", "2 1"}), "Error: lines 1 and 3 are equal.",
-                  "Chyba: 1. a 3. riadok sú rovnaké."},
-        Rejection{Lines({"1 2", "1 3", "1 4", "2 3"}),
-                  "Error: vertice 5 is not included in graph definition.",
-                  "Chyba: vrchol č. 5 sa nenachádza v určení grafu."},
-        Rejection{Lines({"1 2", "2 3", "1 3", "2 3"}), "Error: lines 2 and 4 are equal.",
-                  "Chyba: 2. a 4. riadok sú rovnaké."}));
+    ::testing::Values(Rejection{TwentyLinesWithFaults(), "Too many vertices: 21 (maximum is 20).",
+                                "Príliš veľa vrcholov: 21 (maximum je 20)."},
+                      Rejection{Lines({"1 2", "3 4"}), "Error in line 2 (wrong number).",
+                                "Chyba v 2. riadku (nepovolené číslo)."},
+                      Rejection{Lines({"0 1"}), "Error in line 1 (wrong number).",
+                                "Chyba v 1. riadku (nepovolené číslo)."},
+                      Rejection{Lines({"257 1"}), "Error in line 1 (wrong number).",
+                                "Chyba v 1. riadku (nepovolené číslo)."},
+                      Rejection{Lines({"1 -1"}), "Error in line 1 (wrong number).",
+                                "Chyba v 1. riadku (nepovolené číslo)."},
+                      Rejection{Lines({"2 2"}), "Error in line 1 (incorrectly defined edge).",
+                                "Chyba v 1. riadku (nesprávne definovaná hrana)."},
+                      // Lines past the 100th are counted too.
+                      Rejection{Path(130), "Too many vertices: 131 (maximum is 20).",
+                                "Príliš veľa vrcholov: 131 (maximum je 20)."},
+                      Rejection{Lines({"1 2", "2 1"}), "Error: lines 1 and 2 are equal.",
+                                "Chyba: 1. a 2. riadok sú rovnaké."},
+                      Rejection{Lines({"1 2", "1 1", "2 1"}), "Error: lines 1 and 3 are equal.",
+                                "Chyba: 1. a 3. riadok sú rovnaké."},
+                      Rejection{Lines({"1 2", "1 3", "1 4", "2 3"}),
+                                "Error: vertice 5 is not included in graph definition.",
+                                "Chyba: vrchol č. 5 sa nenachádza v určení grafu."},
+                      Rejection{Lines({"1 2", "2 3", "1 3", "2 3"}),
+                                "Error: lines 2 and 4 are equal.",
+                                "Chyba: 2. a 4. riadok sú rovnaké."}));
 
 TEST(ReadEdgeList, TryEditionSaysVertex) {
   const auto r = ReadEdgeList(Lines({"1 2", "1 3", "1 4", "2 3"}), EnglishTryReaderTexts());
@@ -109,8 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Accepted{Lines({"1 2"}), 2, {{1, 2}}},
                       Accepted{Lines({"2 1", "", "7 9"}), 2, {{2, 1}}},
                       Accepted{Lines({"1  2"}), 2, {{1, 2}}},
-                      Accepted{Lines({"1 2", "2 3", "3 1", "4 5"}), 5,
-                               {{1, 2}, {2, 3}, {3, 1}, {4, 5}}},
+                      Accepted{
+                          Lines({"1 2", "2 3", "3 1", "4 5"}), 5, {{1, 2}, {2, 3}, {3, 1}, {4, 5}}},
                       Accepted{Lines({"$1 x2", "0x3 +2"}), 3, {{1, 2}, {3, 2}}},
                       Accepted{Path(19), 20, PathEdges(19)}));
 

@@ -43,7 +43,9 @@ TEST_F(TextFileTest, EveryLineEndsInCrLfAndSlovakLettersAreWindows1250) {
   file.WriteLine("ok");
   file.Close();
   EXPECT_EQ(ReadBytes(path),
-            "TABU\xBCKY V\x8A" "ETK\xDD" "CH \xE8 \xE1 \xFD \xDD\r\n\r\nok\r\n");
+            "TABU\xBCKY V\x8A"
+            "ETK\xDD"
+            "CH \xE8 \xE1 \xFD \xDD\r\n\r\nok\r\n");
 }
 
 TEST(Encoding, AsciiPassesUnchangedAndEveryLetterOfTheSlovakTextsMaps) {

@@ -28,7 +28,8 @@ class CountWindowTest : public InTempDir {
   void SetUp() override {
     InTempDir::SetUp();
     EnsureApplication();
-    SetMessageBoxSeam([this](BoxKind kind, const std::string& text) { boxes_.emplace_back(kind, text); });
+    SetMessageBoxSeam(
+        [this](BoxKind kind, const std::string& text) { boxes_.emplace_back(kind, text); });
     Open(EnglishCountTexts());
   }
   void TearDown() override {
@@ -108,10 +109,18 @@ TEST_F(CountWindowTest, ACountShowsItsResultAndWritesTheFile) {
   const Case cases[] = {
       {false, "3", "Number of nonisomorphic trees with 3 vertices is 1.",
        "(tables for all trees were saved in file: \"tables(3).txt\")", kEnglishTables3, 1},
-      {false, "8", "Number of nonisomorphic trees with 8 vertices is 23.",
-       "(tables for all trees were saved in file: \"tables(8).txt\")", {}, 23},
-      {false, "10", "Number of nonisomorphic trees with 10 vertices is 106.",
-       "(tables for all trees were saved in file: \"tables(10).txt\")", {}, 106},
+      {false,
+       "8",
+       "Number of nonisomorphic trees with 8 vertices is 23.",
+       "(tables for all trees were saved in file: \"tables(8).txt\")",
+       {},
+       23},
+      {false,
+       "10",
+       "Number of nonisomorphic trees with 10 vertices is 106.",
+       "(tables for all trees were saved in file: \"tables(10).txt\")",
+       {},
+       106},
       {true, "3", "Počet neizomorfných stromov s 3 vrcholmi je 1.",
        "(tabuľky všetkých stromov boli uložené do súboru: \"tables(3).txt\")", kSlovakTables3, 1},
   };
@@ -202,7 +211,11 @@ TEST_F(CountWindowTest, AFileFaultIsReportedAndTheWindowStaysUsable) {
     boxes_.clear();
     Type(c.typed);
     EXPECT_TRUE(boxes_.empty());
-    EXPECT_TRUE(ReadBytes(name).ends_with(" vertices is " + std::string(c.typed == "5" ? "3" : c.typed == "6" ? "6" : "11") + ".\r\n"));
+    EXPECT_TRUE(ReadBytes(name).ends_with(" vertices is " +
+                                          std::string(c.typed == "5"   ? "3"
+                                                      : c.typed == "6" ? "6"
+                                                                       : "11") +
+                                          ".\r\n"));
   }
 }
 
@@ -223,7 +236,8 @@ TEST_F(CountWindowTest, ClosingDuringACountStopsItAndClosesTheWindow) {
   EXPECT_FALSE(form_->isVisible());
   EXPECT_TRUE(boxes_.empty());
   const std::string file = ReadBytes("tables(20).txt");
-  EXPECT_TRUE(file.starts_with("TABLES OF ALL NONISOMORPHIC TREES WITH 20 VERTICES\r\n\r\n\r\nTREE NO. 1:\r\n"));
+  EXPECT_TRUE(file.starts_with(
+      "TABLES OF ALL NONISOMORPHIC TREES WITH 20 VERTICES\r\n\r\n\r\nTREE NO. 1:\r\n"));
   EXPECT_EQ(file.find("Number of nonisomorphic trees with"), std::string::npos);
 }
 
@@ -231,8 +245,9 @@ TEST_F(CountWindowTest, ClosingDuringACountStopsItAndClosesTheWindow) {
 // on the window.
 TEST_F(CountWindowTest, EnterAnywhereInTheWindowPressesButton1) {
   EXPECT_TRUE(form_->Button1->isDefault());
-  for (QWidget* target : {static_cast<QWidget*>(form_->Edit1), static_cast<QWidget*>(form_->Button1),
-                          static_cast<QWidget*>(form_.get())}) {
+  for (QWidget* target :
+       {static_cast<QWidget*>(form_->Edit1), static_cast<QWidget*>(form_->Button1),
+        static_cast<QWidget*>(form_.get())}) {
     form_->Edit1->setText("3");
     fs::remove("tables(3).txt");
     target->setFocus();
@@ -247,7 +262,8 @@ TEST_F(CountWindowTest, EnterAnywhereInTheWindowPressesButton1) {
 // Label4 is refreshed only by the progress (from six vertices on) and keeps
 // its caption from one count to the next.
 TEST_F(CountWindowTest, Label4KeepsItsLastRefreshAcrossCounts) {
-  const std::pair<QString, std::string> counts[] = {{"5", "0"}, {"7", "11 (95%)"}, {"4", "11 (95%)"}};
+  const std::pair<QString, std::string> counts[] = {
+      {"5", "0"}, {"7", "11 (95%)"}, {"4", "11 (95%)"}};
   for (const auto& [typed, label4] : counts) {
     Type(typed);
     EXPECT_EQ(Text(form_->Label4), label4) << typed.toStdString();
@@ -259,7 +275,8 @@ TEST_F(CountWindowTest, FontsAndTabStopsOfTheDesign) {
   EXPECT_EQ(form_->font().family(), "MS Sans Serif");
   EXPECT_EQ(form_->font().pixelSize(), 11);
   EXPECT_EQ(form_->Label3->font(), form_->font());
-  const std::pair<QLabel*, int> arial[] = {{form_->Label2, 12}, {form_->Label1, 11}, {form_->Label4, 11}};
+  const std::pair<QLabel*, int> arial[] = {
+      {form_->Label2, 12}, {form_->Label1, 11}, {form_->Label4, 11}};
   for (const auto& [label, height] : arial) {
     EXPECT_EQ(label->font().family(), "Arial");
     EXPECT_EQ(label->font().pixelSize(), height);

@@ -55,7 +55,8 @@ TEST_P(CountsTest, CountCandidatesAndTheTablesGivenWithEachTree) {
           EXPECT_EQ(cell, '=');
         } else if (cell == '*') {
           ++stars;
-          const auto edge = std::make_pair<std::uint8_t, std::uint8_t>(std::min(r, c), std::max(r, c));
+          const auto edge =
+              std::make_pair<std::uint8_t, std::uint8_t>(std::min(r, c), std::max(r, c));
           EXPECT_NE(std::find(tree.edges.begin(), tree.edges.end(), edge), tree.edges.end());
         } else {
           EXPECT_EQ(cell, ' ');
@@ -70,8 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
     TwoToTen, CountsTest,
     ::testing::Values(CountCase{2, 1, 1}, CountCase{3, 1, 2}, CountCase{4, 2, 6},
                       CountCase{5, 3, 24}, CountCase{6, 6, 120}, CountCase{7, 11, 720},
-                      CountCase{8, 23, 5040}, CountCase{9, 47, 40320},
-                      CountCase{10, 106, 362880}),
+                      CountCase{8, 23, 5040}, CountCase{9, 47, 40320}, CountCase{10, 106, 362880}),
     [](const auto& info) {
       std::string name = "n";  // built in place: "n" + std::string trips GCC 12's -Wrestrict
       name += std::to_string(info.param.n);

@@ -24,7 +24,10 @@ inline constexpr std::string_view kEnglishTables3 =
 
 // Slovak, n = 3, in Windows-1250 (the hex escapes are split where a letter follows).
 inline constexpr std::string_view kSlovakTables3 =
-    "TABU\xBCKY V\x8A" "ETK\xDD" "CH NEIZOMORFN\xDD" "CH STROMOV S 3 VRCHOLMI\r\n"
+    "TABU\xBCKY V\x8A"
+    "ETK\xDD"
+    "CH NEIZOMORFN\xDD"
+    "CH STROMOV S 3 VRCHOLMI\r\n"
     "\r\n"
     "\r\n"
     "STROM \xE8. 1:\r\n"
@@ -33,10 +36,13 @@ inline constexpr std::string_view kSlovakTables3 =
     "3|*| |=|\r\n"
     "  1 2 3 \r\n"
     "\r\n"
-    "Prepis stromu \xE8. 1 po hran\xE1" "ch:\r\n"
+    "Prepis stromu \xE8. 1 po hran\xE1"
+    "ch:\r\n"
     "1 2\r\n"
     "1 3\r\n"
     "\r\n"
     "\r\n"
     "\r\n"
-    "Po\xE8" "et neizomorfn\xFD" "ch stromov s 3 vrcholmi je 1.\r\n";
+    "Po\xE8"
+    "et neizomorfn\xFD"
+    "ch stromov s 3 vrcholmi je 1.\r\n";

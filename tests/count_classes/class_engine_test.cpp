@@ -31,7 +31,7 @@ class TKeepingSink : public TTreeSink {
   int idles = 0;
   bool beginAfterOther = false;
   bool stopWhenSolving = false;  // the first Idle after a progress report returns false
-  int stopAfterTrees = -1;    // Idle after this many trees returns false
+  int stopAfterTrees = -1;       // Idle after this many trees returns false
   bool throwInProgress = false;
 
   void BeginCandidate() override {
@@ -58,8 +58,8 @@ class TKeepingSink : public TTreeSink {
   int n_;
 };
 
-const std::int64_t kKnownTreeCounts[] = {0,    0,    1,    1,    2,     3,     6,    11, 23,
-                                         47,   106,  235,  551,  1301,  3159,  7741, 19320};
+const std::int64_t kKnownTreeCounts[] = {0,  0,   1,   1,   2,    3,    6,    11,   23,
+                                         47, 106, 235, 551, 1301, 3159, 7741, 19320};
 
 TEST(ClassEngine, ReportsTheLiteralEnumerationsBlocksExactly) {
   for (int n = 2; n <= kCandidateWalkLimit; ++n) {

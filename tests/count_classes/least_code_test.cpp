@@ -25,7 +25,8 @@ std::vector<std::pair<int, int>> EdgesOfLevels(const TLevelSequence& levels) {
 
 TEdgeList AsEdgeList(const std::vector<std::pair<int, int>>& edges) {
   TEdgeList list;
-  for (auto [u, v] : edges) list.emplace_back(static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(v));
+  for (auto [u, v] : edges)
+    list.emplace_back(static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(v));
   return list;
 }
 

@@ -60,7 +60,9 @@ class FinderWindow : public ::testing::Test {
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
     fs::current_path(dir_);
-    SetMessageBoxSeam([this](BoxKind kind, const std::string& text) { boxes_.push_back({kind, text}); });
+    SetMessageBoxSeam([this](BoxKind kind, const std::string& text) {
+      boxes_.push_back({kind, text});
+    });
   }
 
   void TearDown() override {
@@ -165,17 +167,30 @@ TEST_P(FinderRun, FillsMemo2Label1AndTablesAndReturnsToIdle) {
   ExpectIdle(*form);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runs, FinderRun,
-    ::testing::Values(
-        RunCase{"path_of_3_all", false, "1 2\n2 3", false,
-            {"1: (2)(1)(3)", "2: (3)(1)(2)", "3: (1)(3)(2)", "4: (2)(3)(1)"},
-            "There are 4 graceful labelings.", "There are 4 graceful labelings."},
-        RunCase{"path_of_3_only_one", true, "1 2\n2 3", true, {"1: (2)(1)(3)"},
-            "Existuje graciózne ohodnotenie.", "Existuje graci\xF3zne ohodnotenie."},
-        RunCase{"non_tree_only_one", false, "1 2\n2 3\n3 1\n4 5", true, {},
-            "There are 0 graceful labelings.", "There are 0 graceful labelings."}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Runs, FinderRun,
+                         ::testing::Values(RunCase{"path_of_3_all",
+                                                   false,
+                                                   "1 2\n2 3",
+                                                   false,
+                                                   {"1: (2)(1)(3)", "2: (3)(1)(2)", "3: (1)(3)(2)",
+                                                    "4: (2)(3)(1)"},
+                                                   "There are 4 graceful labelings.",
+                                                   "There are 4 graceful labelings."},
+                                           RunCase{"path_of_3_only_one",
+                                                   true,
+                                                   "1 2\n2 3",
+                                                   true,
+                                                   {"1: (2)(1)(3)"},
+                                                   "Existuje graciózne ohodnotenie.",
+                                                   "Existuje graci\xF3zne ohodnotenie."},
+                                           RunCase{"non_tree_only_one",
+                                                   false,
+                                                   "1 2\n2 3\n3 1\n4 5",
+                                                   true,
+                                                   {},
+                                                   "There are 0 graceful labelings.",
+                                                   "There are 0 graceful labelings."}),
+                         [](const auto& info) { return info.param.name; });
 
 // Records when Memo1, CheckBox1 and Button1 are disabled or enabled, and what
 // Label1, Memo2 and tables.txt hold at that moment.
@@ -202,7 +217,8 @@ class EnableRecorder : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::EnabledChange) {
       steps.push_back({watched, static_cast<QWidget*>(watched)->isEnabled(), form_.Label1->text(),
-                       form_.Memo2->toPlainText(), fs::exists("tables.txt"), ReadBytes("tables.txt")});
+                       form_.Memo2->toPlainText(), fs::exists("tables.txt"),
+                       ReadBytes("tables.txt")});
     }
     return false;
   }
@@ -328,7 +344,8 @@ TEST_F(FinderWindow, WriteFailureIsReportedAndTheWindowReturnsToIdle) {
     const char* edges;
     qsizetype minLines, maxLines;
   };
-  for (const Case& c : {Case{"1 2\n1 3\n1 4\n1 5\n1 6\n1 7\n1 8", 1, 10079}, Case{"1 2\n2 3", 4, 4}}) {
+  for (const Case& c :
+       {Case{"1 2\n1 3\n1 4\n1 5\n1 6\n1 7\n1 8", 1, 10079}, Case{"1 2\n2 3", 4, 4}}) {
     boxes_.clear();
     auto form = Open(EnglishTexts().find, c.edges);
     {

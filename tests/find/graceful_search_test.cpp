@@ -101,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
 // The fast walk against the slow one on larger graphs: the same labelings,
 // in the same order, and each with its complement.
 TEST(SearchGraceful, AgreesWithTheLiteralSearch) {
-  const TGraphDef graphs[] = {Path(7), Star(7), Graph({{3, 1}, {1, 2}, {2, 4}, {4, 5}, {4, 6}, {6, 7}}),
+  const TGraphDef graphs[] = {Path(7), Star(7),
+                              Graph({{3, 1}, {1, 2}, {2, 4}, {4, 5}, {4, 6}, {6, 7}}),
                               Graph({{1, 2}, {2, 3}, {3, 4}, {4, 1}, {5, 6}})};
   for (const TGraphDef& graph : graphs) {
     const int n = graph.VertexCount;

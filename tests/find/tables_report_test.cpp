@@ -20,8 +20,8 @@ namespace fs = std::filesystem;
 
 // What the window does with one search, without the window.
 std::string WriteReport(const FindTexts& texts, const TGraphDef& graph, bool onlyOne) {
-  const fs::path path = fs::temp_directory_path() /
-                        ("tables_report_test_" + std::to_string(::getpid()) + ".txt");
+  const fs::path path =
+      fs::temp_directory_path() / ("tables_report_test_" + std::to_string(::getpid()) + ".txt");
   TablesReport report(texts, path.string());
   StepPump pump;
   const SearchResult result = SearchGraceful(
@@ -57,7 +57,8 @@ TEST(TablesReport, PathOf3InSlovakIsTheWindows1250Twin) {
     blocks.replace(at, 9, "OHODNOTENIE ");
   }
   EXPECT_EQ(WriteReport(SlovakTexts().find, Path(3), false),
-            "GRACI\xD3ZNE OHODNOTENIA DAN\xC9HO GRAFU\r\n\r\n" + blocks + "Existuje 4 ohodnoten\xED.\r\n");
+            "GRACI\xD3ZNE OHODNOTENIA DAN\xC9HO GRAFU\r\n\r\n" + blocks +
+                "Existuje 4 ohodnoten\xED.\r\n");
 }
 
 TEST(TablesReport, OnlyOneModeWritesOneBlockAndTheOneLabelingSummary) {

@@ -47,10 +47,14 @@ std::vector<Labels> ReferenceLabels(const ReferenceRun& reference, int n) {
 
 const char* EngineName(GracefulEngine engine) {
   switch (engine) {
-    case GracefulEngine::Automatic: return "automatic";
-    case GracefulEngine::LiteralWalk: return "literal walk";
-    case GracefulEngine::FirstLabeling: return "first labeling";
-    case GracefulEngine::AllLabelings: return "all labelings";
+    case GracefulEngine::Automatic:
+      return "automatic";
+    case GracefulEngine::LiteralWalk:
+      return "literal walk";
+    case GracefulEngine::FirstLabeling:
+      return "first labeling";
+    case GracefulEngine::AllLabelings:
+      return "all labelings";
   }
   return "?";
 }
@@ -132,9 +136,8 @@ TEST(Engines, MatchTheReferenceOnFamilies) {
 // differences, so the solver's bound on that sum cuts most there: it must
 // not cut a labeling.
 TEST(Engines, MatchTheReferenceOnPathLikeTreesOfTen) {
-  const NamedGraph trees[] = {{"path 10", Path(10)},
-                              {"spider 3x3", Spider(3, 3)},
-                              {"caterpillar 5x1", Caterpillar(5, 1)}};
+  const NamedGraph trees[] = {
+      {"path 10", Path(10)}, {"spider 3x3", Spider(3, 3)}, {"caterpillar 5x1", Caterpillar(5, 1)}};
   for (const NamedGraph& tree : trees) {
     CrossCheck(tree.name, tree.graph, false);
     CrossCheck(tree.name, tree.graph, true);
@@ -182,11 +185,16 @@ TEST(Engines, MatchTheReferenceOnGraphsOfCycles) {
     int path;                 // vertices of the path beside them
   };
   const std::vector<Case> cases = {
-      {"triangle and path 4", {3}, 4},       {"two triangles and edge", {3, 3}, 2},
-      {"pentagon and path 4", {5}, 4},       {"two triangles and path 3", {3, 3}, 3},
-      {"hexagon and path 3", {6}, 3},        {"triangle, square and edge", {3, 4}, 2},
-      {"heptagon and edge", {7}, 2},         {"triangle, pentagon and edge", {3, 5}, 2},
-      {"two triangles and path 4", {3, 3}, 4}, {"triangle and path 5", {3}, 5},
+      {"triangle and path 4", {3}, 4},
+      {"two triangles and edge", {3, 3}, 2},
+      {"pentagon and path 4", {5}, 4},
+      {"two triangles and path 3", {3, 3}, 3},
+      {"hexagon and path 3", {6}, 3},
+      {"triangle, square and edge", {3, 4}, 2},
+      {"heptagon and edge", {7}, 2},
+      {"triangle, pentagon and edge", {3, 5}, 2},
+      {"two triangles and path 4", {3, 3}, 4},
+      {"triangle and path 5", {3}, 5},
       {"pentagon and path 5", {5}, 5},
       // A lone vertex is a path without ends (the reader refuses it, the engines must not).
       {"two triangles and a lone vertex", {3, 3}, 1},
@@ -215,7 +223,8 @@ TEST(Engines, MatchTheReferenceOnGraphsOfCycles) {
   // trees beside a triangle, whose vertex that no symmetry moves keeps to
   // the lower half of the labels (the middle of an odd path above too).
   const NamedGraph others[] = {
-      {"diamond and two edges", GraphOf(8, {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 3}, {5, 6}, {7, 8}})},
+      {"diamond and two edges",
+       GraphOf(8, {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 3}, {5, 6}, {7, 8}})},
       {"diamond, edge and path 4",
        GraphOf(10, {{7, 2}, {2, 10}, {10, 4}, {4, 7}, {7, 10}, {5, 1}, {3, 8}, {8, 6}, {6, 9}})},
       {"triangle and star 5", GraphOf(8, {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {4, 6}, {4, 7}, {4, 8}})},
@@ -243,7 +252,7 @@ TEST(Engines, MatchTheReferenceOnRandomGraphs) {
 TEST(Engines, OnlyOneModeAboveTheWalkRangeGivesTheWalksFirst) {
   const std::vector<NamedGraph> graphs = {
       {"star 13, first labeling at the start", Star(13, 1)},
-      {"random tree 13 seed 5", RandomTree(13, 5)},    // the first beyond 2,000,000 tries
+      {"random tree 13 seed 5", RandomTree(13, 5)},  // the first beyond 2,000,000 tries
       {"random tree 13 seed 11", RandomTree(13, 11)},
       {"random tree 13 seed 17", RandomTree(13, 17)},
   };

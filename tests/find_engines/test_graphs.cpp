@@ -26,7 +26,8 @@ TGraphDef RandomTree(int n, std::uint32_t seed) {
     if (below(2) == 1) std::swap(edge.first, edge.second);
     edges.push_back(edge);
   }
-  for (int i = static_cast<int>(edges.size()) - 1; i > 0; --i) std::swap(edges[i], edges[below(i + 1)]);
+  for (int i = static_cast<int>(edges.size()) - 1; i > 0; --i)
+    std::swap(edges[i], edges[below(i + 1)]);
   return GraphOf(n, edges);
 }
 

@@ -25,9 +25,9 @@ struct NamedGraph {
   TGraphDef graph;
 };
 
-TGraphDef Path(int n);                       // numbered along itself
+TGraphDef Path(int n);  // numbered along itself
 TGraphDef Star(int n, int centre);
-TGraphDef Spider(int legs, int legLength);   // numbered leg by leg
+TGraphDef Spider(int legs, int legLength);  // numbered leg by leg
 TGraphDef Caterpillar(int spine, int leavesPerSpineVertex);
 TGraphDef DoubleStar(int leftLeaves, int rightLeaves);
 

@@ -55,8 +55,10 @@ void Check(const TBoxTexts& boxes, int n, const TryTexts& texts) {
   for (int v = 1; v <= kMaxVertices && failing == 0; ++v) {
     if (boxes[v].empty()) continue;
     const std::optional<std::int32_t> value = ReferenceStrToInt(boxes[v]);
-    if (!value) failing = v;
-    else expected[v] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(*value) & 0xFF);
+    if (!value)
+      failing = v;
+    else
+      expected[v] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(*value) & 0xFF);
   }
 
   TWorkbenchState state;
@@ -91,7 +93,8 @@ void Check(const TBoxTexts& boxes, int n, const TryTexts& texts) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const int n = 2 + data[0] % (kMaxVertices - 1);
-  const TBoxTexts boxes = SplitBoxes(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
+  const TBoxTexts boxes =
+      SplitBoxes(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
   Check(boxes, n, EnglishTexts().workbench);
   Check(boxes, n, SlovakTexts().workbench);
   return 0;

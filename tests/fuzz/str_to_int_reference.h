@@ -12,9 +12,12 @@ inline std::optional<std::int32_t> ReferenceStrToInt(const std::string& text) {
   static const std::regex dec(R"(^ *([+-]?)([0-9]+)$)");
   std::smatch m;
   int base = 0;
-  if (std::regex_match(text, m, hex)) base = 16;
-  else if (std::regex_match(text, m, dec)) base = 10;
-  else return std::nullopt;
+  if (std::regex_match(text, m, hex))
+    base = 16;
+  else if (std::regex_match(text, m, dec))
+    base = 10;
+  else
+    return std::nullopt;
   const std::string digits = m[base == 16 ? 3 : 2];
   __int128 value = 0;
   for (char c : digits) {

@@ -36,7 +36,8 @@ bool HoldsDevFull() {
 
 class CounterSoak {
  public:
-  CounterSoak(soak::Run& run, TForm1& form, const CountTexts& texts) : run_(run), form_(form), texts_(texts) {}
+  CounterSoak(soak::Run& run, TForm1& form, const CountTexts& texts)
+      : run_(run), form_(form), texts_(texts) {}
 
   void Act() {
     counted_ = 0;
@@ -51,10 +52,13 @@ class CounterSoak {
 
   std::string Problem() const {
     if (soak::ModalBoxOpen()) return "a modal box is open";
-    if (!form_.Edit1->isEnabled() || !form_.Button1->isEnabled()) return "the input is not enabled after the action";
-    if (soak::HoldsOpenHere("tables") || HoldsDevFull()) return "a descriptor on a tables file is left open";
+    if (!form_.Edit1->isEnabled() || !form_.Button1->isEnabled())
+      return "the input is not enabled after the action";
+    if (soak::HoldsOpenHere("tables") || HoldsDevFull())
+      return "a descriptor on a tables file is left open";
     for (const auto& [kind, text] : messages) {
-      if (kind == BoxKind::Error && text.find("tables(") == std::string::npos && !soak::IsConversionReport(text)) {
+      if (kind == BoxKind::Error && text.find("tables(") == std::string::npos &&
+          !soak::IsConversionReport(text)) {
         return "unexpected error report: " + text;
       }
       if (kind == BoxKind::Message && text != texts_.tooFewVertices &&
@@ -73,10 +77,12 @@ class CounterSoak {
       const std::string name = TablesFileName(counted_, texts_);
       std::ifstream in(name, std::ios::binary);
       const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-      if (!bytes.ends_with(ToWindows1250(texts_.result.With(counted_, kTrees.at(counted_))) + "\r\n")) {
+      if (!bytes.ends_with(ToWindows1250(texts_.result.With(counted_, kTrees.at(counted_))) +
+                           "\r\n")) {
         return name + " does not end with the count";
       }
-      if (!form_.Label3->isVisible() || form_.Label3->text().toStdString() != texts_.savedIn.With(name)) {
+      if (!form_.Label3->isVisible() ||
+          form_.Label3->text().toStdString() != texts_.savedIn.With(name)) {
         return "Label3 does not name " + name;
       }
     }
@@ -88,10 +94,14 @@ class CounterSoak {
  private:
   std::string Number() {
     switch (run_.Below(6)) {
-      case 0: return run_.ShortText(2);
-      case 1: return std::to_string(run_.Below(2) - 1);  // -1 or 0
-      case 2: return run_.Any(std::vector<std::string>{"21", "99", "1", "", " 5", "$8", "x7"});
-      default: return std::to_string(2 + run_.Below(7));
+      case 0:
+        return run_.ShortText(2);
+      case 1:
+        return std::to_string(run_.Below(2) - 1);  // -1 or 0
+      case 2:
+        return run_.Any(std::vector<std::string>{"21", "99", "1", "", " 5", "$8", "x7"});
+      default:
+        return std::to_string(2 + run_.Below(7));
     }
   }
 
@@ -117,7 +127,8 @@ class CounterSoak {
 
   void Key(Qt::Key key, const char* name) {
     QWidget* focus = QApplication::focusWidget();
-    run_.Record(std::string("press ") + name + " in " + (focus ? focus->metaObject()->className() : "the window"));
+    run_.Record(std::string("press ") + name + " in " +
+                (focus ? focus->metaObject()->className() : "the window"));
     if (key == Qt::Key_Return) counted_ = Pending();
     QTest::keyClick(focus ? focus : &form_, key);
   }
@@ -128,7 +139,9 @@ class CounterSoak {
     std::error_code error;
     fs::remove_all(name, error);
     switch (run_.Below(3)) {
-      case 0: run_.Record(name + " removed "); break;
+      case 0:
+        run_.Record(name + " removed ");
+        break;
       case 1:
         run_.Record("a folder made in the place of " + name + " ");
         fs::create_directory(name);

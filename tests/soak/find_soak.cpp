@@ -28,11 +28,20 @@ std::string EdgeList(soak::Run& run) {
     lines.push_back(std::to_string(1 + run.Below(v - 1)) + " " + std::to_string(v));
   }
   switch (run.Below(8)) {
-    case 0: lines[run.Below(static_cast<int>(lines.size()))] = run.ShortText(5); break;
-    case 1: lines.push_back(lines.back()); break;
-    case 2: lines.insert(lines.begin(), ""); break;
-    case 3: lines = {"1 2", "2 3", "3 1", "4 5"}; break;
-    default: break;
+    case 0:
+      lines[run.Below(static_cast<int>(lines.size()))] = run.ShortText(5);
+      break;
+    case 1:
+      lines.push_back(lines.back());
+      break;
+    case 2:
+      lines.insert(lines.begin(), "");
+      break;
+    case 3:
+      lines = {"1 2", "2 3", "3 1", "4 5"};
+      break;
+    default:
+      break;
   }
   std::string text;
   for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
@@ -49,13 +58,16 @@ bool HoldsDevFull() {
 
 class FinderSoak {
  public:
-  FinderSoak(soak::Run& run, TForm1& form, const FindTexts& texts) : run_(run), form_(form), texts_(texts) {}
+  FinderSoak(soak::Run& run, TForm1& form, const FindTexts& texts)
+      : run_(run), form_(form), texts_(texts) {}
 
   void Act() {
-    std::vector<std::function<void()>> choices = {
-        [this] { TypeEdges(); }, [this] { TypeEdges(); }, [this] { Toggle(); },
-        [this] { Key(Qt::Key_Return, "Enter"); }, [this] { Key(Qt::Key_Tab, "Tab"); },
-        [this] { Disk(); }};
+    std::vector<std::function<void()>> choices = {[this] { TypeEdges(); },
+                                                  [this] { TypeEdges(); },
+                                                  [this] { Toggle(); },
+                                                  [this] { Key(Qt::Key_Return, "Enter"); },
+                                                  [this] { Key(Qt::Key_Tab, "Tab"); },
+                                                  [this] { Disk(); }};
     if (form_.Button1->isEnabled()) {
       for (int i = 0; i < 3; ++i) choices.push_back([this] { Click(); });
     }
@@ -67,23 +79,28 @@ class FinderSoak {
     if (!form_.Memo1->isEnabled() || !form_.Button1->isEnabled() || !form_.CheckBox1->isEnabled()) {
       return "the input is not enabled after the action";
     }
-    if (soak::HoldsOpenHere("tables") || HoldsDevFull()) return "a descriptor on the report is left open";
+    if (soak::HoldsOpenHere("tables") || HoldsDevFull())
+      return "a descriptor on the report is left open";
     for (const auto& [kind, text] : messages) {
-      if (kind == BoxKind::Error && text.find(kTablesFile) == std::string::npos && !soak::IsConversionReport(text)) {
+      if (kind == BoxKind::Error && text.find(kTablesFile) == std::string::npos &&
+          !soak::IsConversionReport(text)) {
         return "unexpected error report: " + text;
       }
-      if (kind == BoxKind::Message && !soak::IsReaderMessage(text, texts_.reader)) return "unexpected message: " + text;
+      if (kind == BoxKind::Message && !soak::IsReaderMessage(text, texts_.reader))
+        return "unexpected message: " + text;
     }
     // A summary of k labelings follows the k-th line of Memo2.
     const std::string label = form_.Label1->text().toStdString();
     const Around& summary = texts_.countSummary;
     if (label.starts_with(summary.before) && label.ends_with(summary.after) &&
         label.size() > summary.before.size() + summary.after.size()) {
-      const std::string k = label.substr(summary.before.size(),
-                                        label.size() - summary.before.size() - summary.after.size());
+      const std::string k = label.substr(
+          summary.before.size(), label.size() - summary.before.size() - summary.after.size());
       ++summaries;
       const QStringList lines = form_.Memo2->toPlainText().split('\n', Qt::SkipEmptyParts);
-      if (k == "0" ? !lines.isEmpty() : lines.isEmpty() || !lines.back().startsWith(QString::fromStdString(k) + ": ")) {
+      if (k == "0"
+              ? !lines.isEmpty()
+              : lines.isEmpty() || !lines.back().startsWith(QString::fromStdString(k) + ": ")) {
         return "Label1 \"" + label + "\" does not match the last line of Memo2";
       }
     }
@@ -103,7 +120,8 @@ class FinderSoak {
 
   void Toggle() {
     run_.Record("click CheckBox1 ");
-    QTest::mouseClick(form_.CheckBox1, Qt::LeftButton, {}, QPoint(5, form_.CheckBox1->height() / 2));
+    QTest::mouseClick(form_.CheckBox1, Qt::LeftButton, {},
+                      QPoint(5, form_.CheckBox1->height() / 2));
   }
 
   void Click() {
@@ -113,7 +131,8 @@ class FinderSoak {
 
   void Key(Qt::Key key, const char* name) {
     QWidget* focus = QApplication::focusWidget();
-    run_.Record(std::string("press ") + name + " in " + (focus ? focus->metaObject()->className() : "the window"));
+    run_.Record(std::string("press ") + name + " in " +
+                (focus ? focus->metaObject()->className() : "the window"));
     QTest::keyClick(focus ? focus : &form_, key);
   }
 
@@ -122,7 +141,9 @@ class FinderSoak {
     std::error_code error;
     fs::remove_all(kTablesFile, error);
     switch (run_.Below(3)) {
-      case 0: run_.Record("tables.txt removed "); break;
+      case 0:
+        run_.Record("tables.txt removed ");
+        break;
       case 1:
         run_.Record("a folder made in the place of tables.txt ");
         fs::create_directory(kTablesFile);

@@ -32,7 +32,8 @@ namespace fs = std::filesystem;
 
 inline std::uint32_t EnvNumber(const char* name, std::uint32_t fallback) {
   const char* value = std::getenv(name);
-  return value != nullptr && *value != '\0' ? static_cast<std::uint32_t>(std::stoul(value)) : fallback;
+  return value != nullptr && *value != '\0' ? static_cast<std::uint32_t>(std::stoul(value))
+                                            : fallback;
 }
 
 // Whether this process holds a descriptor on a file of the current folder
@@ -95,7 +96,10 @@ inline bool IsReaderMessage(const std::string& text, const ReaderTexts& t) {
 
 class Run {
  public:
-  explicit Run(std::uint32_t defaultSeed) : seed_(EnvNumber("SOAK_SEED", defaultSeed)), actions_(EnvNumber("SOAK_ACTIONS", 0)), rng_(seed_) {}
+  explicit Run(std::uint32_t defaultSeed)
+      : seed_(EnvNumber("SOAK_SEED", defaultSeed)),
+        actions_(EnvNumber("SOAK_ACTIONS", 0)),
+        rng_(seed_) {}
 
   // How many actions to take: SOAK_ACTIONS, or the window's default.
   int Actions(int fallback) const { return actions_ != 0 ? static_cast<int>(actions_) : fallback; }
@@ -103,13 +107,16 @@ class Run {
   int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
   bool Chance(int percent) { return Below(100) < percent; }
   template <typename T>
-  const T& Any(const std::vector<T>& items) { return items[Below(static_cast<int>(items.size()))]; }
+  const T& Any(const std::vector<T>& items) {
+    return items[Below(static_cast<int>(items.size()))];
+  }
 
   // A short text of characters that the conversion and the reader care about.
   std::string ShortText(int maxLength) {
     static const std::string alphabet = "0123456789 -+$xXaF,\t";
     std::string text;
-    for (int i = Below(maxLength + 1); i > 0; --i) text += alphabet[Below(static_cast<int>(alphabet.size()))];
+    for (int i = Below(maxLength + 1); i > 0; --i)
+      text += alphabet[Below(static_cast<int>(alphabet.size()))];
     return text;
   }
 
@@ -202,10 +209,13 @@ void SoakWindow(const Texts& texts, std::uint32_t seed, int actions,
   Soaker soaker(run, form, texts);
   SetMessageBoxSeam(
       [&](BoxKind kind, const std::string& text) { soaker.messages.emplace_back(kind, text); });
-  Soak(run, run.Actions(actions), [&] {
-    soaker.messages.clear();
-    soaker.Act();
-  }, [&] { return soaker.Problem(); });
+  Soak(
+      run, run.Actions(actions),
+      [&] {
+        soaker.messages.clear();
+        soaker.Act();
+      },
+      [&] { return soaker.Problem(); });
   SetMessageBoxSeam({});
   if (after) after(soaker);
 }

@@ -31,14 +31,26 @@ std::string EdgeList(soak::Run& run) {
     lines.push_back(run.Chance(50) ? std::to_string(parent) + " " + std::to_string(v)
                                    : std::to_string(v) + " " + std::to_string(parent));
   }
-  for (std::size_t i = lines.size(); i > 1; --i) std::swap(lines[i - 1], lines[run.Below(static_cast<int>(i))]);
+  for (std::size_t i = lines.size(); i > 1; --i)
+    std::swap(lines[i - 1], lines[run.Below(static_cast<int>(i))]);
   switch (run.Below(10)) {
-    case 0: lines[run.Below(static_cast<int>(lines.size()))] = run.ShortText(5); break;
-    case 1: lines.push_back(lines.front()); break;                                  // repeated edge
-    case 2: lines.push_back(std::to_string(n + 1) + " " + std::to_string(n + 3)); break;  // a gap
-    case 3: lines.insert(lines.begin() + run.Below(static_cast<int>(lines.size())), ""); break;
-    case 4: lines = {"1 2", "2 3", "3 1", "4 5"}; break;                         // no tree
-    default: break;
+    case 0:
+      lines[run.Below(static_cast<int>(lines.size()))] = run.ShortText(5);
+      break;
+    case 1:
+      lines.push_back(lines.front());
+      break;  // repeated edge
+    case 2:
+      lines.push_back(std::to_string(n + 1) + " " + std::to_string(n + 3));
+      break;  // a gap
+    case 3:
+      lines.insert(lines.begin() + run.Below(static_cast<int>(lines.size())), "");
+      break;
+    case 4:
+      lines = {"1 2", "2 3", "3 1", "4 5"};
+      break;  // no tree
+    default:
+      break;
   }
   std::string text;
   for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
@@ -64,7 +76,8 @@ std::string Name(const TForm1& form, const QPushButton* button) {
 
 class WorkbenchSoak {
  public:
-  WorkbenchSoak(soak::Run& run, TForm1& form, const TryTexts& texts) : run_(run), form_(form), texts_(texts) {}
+  WorkbenchSoak(soak::Run& run, TForm1& form, const TryTexts& texts)
+      : run_(run), form_(form), texts_(texts) {}
 
   void Act() {
     std::vector<std::function<void()>> choices;
@@ -78,8 +91,8 @@ class WorkbenchSoak {
     if (!boxes.empty()) {
       for (int i = 0; i < 3; ++i) choices.push_back([this, boxes] { TypeInBox(run_.Any(boxes)); });
     }
-    for (QPushButton* b : {form_.Button1, form_.Button2, form_.Button3, form_.Button5, form_.Button6,
-                           form_.Button7, form_.Button8, form_.Button9}) {
+    for (QPushButton* b : {form_.Button1, form_.Button2, form_.Button3, form_.Button5,
+                           form_.Button6, form_.Button7, form_.Button8, form_.Button9}) {
       if (b->isVisible() && b->isEnabled()) {
         for (int i = 0; i < 2; ++i) choices.push_back([this, b] { Click(b); });
       }
@@ -101,22 +114,28 @@ class WorkbenchSoak {
     if (n != 0 && (n < 2 || n > kMaxVertices)) return "Tree has " + std::to_string(n) + " vertices";
     if (s.HistoryPos < 0 || s.HistoryPos > kHistoryRoom || s.HistoryLast < 0 ||
         s.HistoryLast > kHistoryRoom || (s.HistoryPos > 0 && s.HistoryPos > s.HistoryLast)) {
-      return "history positions " + std::to_string(s.HistoryPos) + "/" + std::to_string(s.HistoryLast);
+      return "history positions " + std::to_string(s.HistoryPos) + "/" +
+             std::to_string(s.HistoryLast);
     }
-    if (Usable(form_.Button8) && s.HistoryPos < 2) return "Back enabled at entry " + std::to_string(s.HistoryPos);
-    if (Usable(form_.Button9) && s.HistoryPos >= s.HistoryLast) return "Forward enabled at the last entry";
+    if (Usable(form_.Button8) && s.HistoryPos < 2)
+      return "Back enabled at entry " + std::to_string(s.HistoryPos);
+    if (Usable(form_.Button9) && s.HistoryPos >= s.HistoryLast)
+      return "Forward enabled at the last entry";
     if (const std::string wrong = RemainingProblem(); !wrong.empty()) return wrong;
     if (const std::string wrong = BoxProblem(); !wrong.empty()) return wrong;
     if ((form_.Button4->isVisible() || form_.Button5->isVisible()) &&
         (s.BestSolution < 1 || s.BestSolution > static_cast<int>(s.Solutions.size()))) {
       return "recommendation shown without a stored row " + std::to_string(s.BestSolution);
     }
-    if (s.SolutionCount != static_cast<int>(s.Solutions.size())) return "SolutionCount differs from the rows";
+    if (s.SolutionCount != static_cast<int>(s.Solutions.size()))
+      return "SolutionCount differs from the rows";
     if (form_.tab->isVisible() && form_.tabid->isVisible()) return "both boards shown";
     if (messages_ != nullptr) {
       for (const auto& [kind, text] : *messages_) {
-        if (kind == BoxKind::Error && !soak::IsConversionReport(text)) return "unexpected error report: " + text;
-        if (kind == BoxKind::Message && !IsWorkbenchMessage(text)) return "unexpected message: " + text;
+        if (kind == BoxKind::Error && !soak::IsConversionReport(text))
+          return "unexpected error report: " + text;
+        if (kind == BoxKind::Message && !IsWorkbenchMessage(text))
+          return "unexpected message: " + text;
       }
     }
     return "";
@@ -145,8 +164,10 @@ class WorkbenchSoak {
       const TEdgeDef& edge = s.RemainingEdges[j];
       if (edge.A == 0) ended = true;
       // An entry whose A is 0 is out of use whatever its B holds.
-      if (ended && edge.A != 0) return "RemainingEdges entry " + std::to_string(j) + " after the end";
-      if (!ended && !tree.contains({edge.A, edge.B})) return "RemainingEdges entry " + std::to_string(j) + " is no edge of Tree";
+      if (ended && edge.A != 0)
+        return "RemainingEdges entry " + std::to_string(j) + " after the end";
+      if (!ended && !tree.contains({edge.A, edge.B}))
+        return "RemainingEdges entry " + std::to_string(j) + " is no edge of Tree";
     }
     return "";
   }
@@ -209,7 +230,8 @@ class WorkbenchSoak {
       if (!form_.Searching() || left == 0) return;
       --left;
       std::vector<std::function<void()>> choices;
-      for (QPushButton* b : {form_.Button3, form_.Button5, form_.Button7, form_.Button8, form_.Button9}) {
+      for (QPushButton* b :
+           {form_.Button3, form_.Button5, form_.Button7, form_.Button8, form_.Button9}) {
         if (b->isVisible() && b->isEnabled()) {
           choices.push_back([this, b] {
             run_.Record("(during the search) click " + Name(form_, b) + " ");
@@ -217,15 +239,17 @@ class WorkbenchSoak {
           });
         }
       }
-      if (form_.Button4->isVisible() && form_.Button4->isEnabled()) choices.push_back([this] {
-        run_.Record("(during the search) press and release Button4 ");
-        QTest::mousePress(form_.Button4, Qt::LeftButton);
-        QTest::mouseRelease(form_.Button4, Qt::LeftButton);
-      });
+      if (form_.Button4->isVisible() && form_.Button4->isEnabled())
+        choices.push_back([this] {
+          run_.Record("(during the search) press and release Button4 ");
+          QTest::mousePress(form_.Button4, Qt::LeftButton);
+          QTest::mouseRelease(form_.Button4, Qt::LeftButton);
+        });
       choices.push_back([this] {
         const int k = 1 + run_.Below(std::max(form_.State.n(), 2));
         const std::string text = BoxText(run_, std::max(form_.State.n(), 2));
-        run_.Record("(during the search) type " + soak::Quoted(text) + " into e" + std::to_string(k));
+        run_.Record("(during the search) type " + soak::Quoted(text) + " into e" +
+                    std::to_string(k));
         form_.e[k]->setText(QString::fromStdString(text));
       });
       run_.Any(choices)();
@@ -244,7 +268,8 @@ class WorkbenchSoak {
   void Key(Qt::Key key, const char* name) {
     QWidget* focus = QApplication::focusWidget();
     run_.Record(std::string("press ") + name + " in " +
-                (focus ? focus->objectName().toStdString() + "/" + focus->metaObject()->className() : "the window"));
+                (focus ? focus->objectName().toStdString() + "/" + focus->metaObject()->className()
+                       : "the window"));
     QTest::keyClick(focus ? focus : &form_, key);
   }
 
@@ -257,7 +282,8 @@ class WorkbenchSoak {
 void SoakEdition(const TryTexts& texts, std::uint32_t seed, int actions) {
   EnsureApplication();
   std::vector<std::pair<BoxKind, std::string>> messages;
-  SetMessageBoxSeam([&](BoxKind kind, const std::string& text) { messages.emplace_back(kind, text); });
+  SetMessageBoxSeam(
+      [&](BoxKind kind, const std::string& text) { messages.emplace_back(kind, text); });
   {
     soak::Run run(seed);
     TForm1 form(texts);
@@ -266,10 +292,13 @@ void SoakEdition(const TryTexts& texts, std::uint32_t seed, int actions) {
     QApplication::processEvents();
     WorkbenchSoak soak(run, form, texts);
     soak.messages_ = &messages;
-    soak::Soak(run, run.Actions(actions), [&] {
-      messages.clear();
-      soak.Act();
-    }, [&] { return soak.Problem(); });
+    soak::Soak(
+        run, run.Actions(actions),
+        [&] {
+          messages.clear();
+          soak.Act();
+        },
+        [&] { return soak.Problem(); });
   }
   SetMessageBoxSeam({});
 }

@@ -26,11 +26,10 @@ TEST_P(MemoLinesTest, GivesTheTypedLinesUnchanged) {
   EXPECT_EQ(MemoLines(memo), GetParam().lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, MemoLinesTest,
-    ::testing::Values(Case{"", {""}}, Case{"1 2\n2 3", {"1 2", "2 3"}},
-                      Case{"1 2\n\n3 4\n", {"1 2", "", "3 4", ""}},
-                      Case{"1\u00A02", {"1\u00A02"}}, Case{"1\t2 ", {"1\t2 "}},
-                      Case{"1 2\u20282 3", {"1 2", "2 3"}}));
+INSTANTIATE_TEST_SUITE_P(Texts, MemoLinesTest,
+                         ::testing::Values(Case{"", {""}}, Case{"1 2\n2 3", {"1 2", "2 3"}},
+                                           Case{"1 2\n\n3 4\n", {"1 2", "", "3 4", ""}},
+                                           Case{"1\u00A02", {"1\u00A02"}}, Case{"1\t2 ", {"1\t2 "}},
+                                           Case{"1 2\u20282 3", {"1 2", "2 3"}}));
 
 }  // namespace

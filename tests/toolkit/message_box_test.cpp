@@ -35,7 +35,8 @@ Shown ShowAndAnswer(void (*show)(QWidget*, const std::string&), const std::strin
 // The boxes show their text letter for letter, even a text typed by the user
 // that looks like markup (a token such as <b>1</b> in the conversion report).
 TEST(MessageBox, ShowsTheTextAsPlainText) {
-  const std::string texts[] = {"'<b>1</b>' is not a valid integer value.", "'&lt;' is not a valid integer value."};
+  const std::string texts[] = {"'<b>1</b>' is not a valid integer value.",
+                               "'&lt;' is not a valid integer value."};
   for (const std::string& text : texts) {
     for (auto show : {&ShowMessage, &ShowErrorReport}) {
       const Shown shown = ShowAndAnswer(show, text);

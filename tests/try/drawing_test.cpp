@@ -62,12 +62,12 @@ TEST_F(TryDrawing, RemovedVerticesAndEdgesAreNotDrawn) {
   QImage image(500, 500, QImage::Format_RGB32);
   Canvas canvas(image);
   DrawTreePicture(canvas, state, present, edges);
-  EXPECT_EQ(canvas.Pixel(250, 50), clBlack);    // vertex 2
-  EXPECT_EQ(canvas.Pixel(50, 250), clBlack);    // vertex 3
-  EXPECT_EQ(canvas.Pixel(150, 150), clBlack);   // on the edge 2-3
-  EXPECT_EQ(canvas.Pixel(450, 250), clAqua);    // vertex 1 removed
-  EXPECT_EQ(canvas.Pixel(250, 450), clAqua);    // vertex 4 removed
-  EXPECT_EQ(canvas.Pixel(150, 350), clAqua);    // no line 3-4
+  EXPECT_EQ(canvas.Pixel(250, 50), clBlack);   // vertex 2
+  EXPECT_EQ(canvas.Pixel(50, 250), clBlack);   // vertex 3
+  EXPECT_EQ(canvas.Pixel(150, 150), clBlack);  // on the edge 2-3
+  EXPECT_EQ(canvas.Pixel(450, 250), clAqua);   // vertex 1 removed
+  EXPECT_EQ(canvas.Pixel(250, 450), clAqua);   // vertex 4 removed
+  EXPECT_EQ(canvas.Pixel(150, 350), clAqua);   // no line 3-4
 }
 
 struct Board {
@@ -80,7 +80,8 @@ struct Board {
   }
   // How many pixels of the cell's inside have the colour.
   int Count(int column, int row, TColor color) const {
-    const int x0 = 25 + board::GridLine(column - 1, n) + 2, x1 = 25 + board::GridLine(column, n) - 2;
+    const int x0 = 25 + board::GridLine(column - 1, n) + 2,
+              x1 = 25 + board::GridLine(column, n) - 2;
     const int y0 = 5 + board::GridLine(row - 1, n) + 2, y1 = 5 + board::GridLine(row, n) - 2;
     int count = 0;
     for (int y = y0; y <= y1; ++y)
@@ -99,7 +100,7 @@ TEST_F(TryDrawing, ChessboardHatchesTheDiagonalAndPutsTwoDiscsPerEdge) {
   DrawChessboard(board.canvas, 3, path.Edges, numbers);
   EXPECT_EQ(board.canvas.Pixel(0, 0), clSkyBlue);
   EXPECT_EQ(board.canvas.Pixel(249, 249), clSkyBlue);
-  EXPECT_EQ(board.canvas.Pixel(25, 100), clBlack);   // frame
+  EXPECT_EQ(board.canvas.Pixel(25, 100), clBlack);  // frame
   EXPECT_EQ(board.canvas.Pixel(246, 100), clBlack);
   for (int c = 1; c <= 3; ++c) {
     EXPECT_GT(board.Count(c, c, clBlack), 10) << "hatch lines in cell " << c;

@@ -38,8 +38,17 @@ TEST(TryEdgeMarks, TwoDigitDifferencesHaveNoBlanksAndAPathOf11IsAllRed) {
     EXPECT_EQ(marks.Marks[j].Colour, TMarkColour::Red) << j;
     EXPECT_EQ(marks.Marks[j].Text, " 1 ") << j;
   }
-  TWorkbenchState pair = ConfirmedTree(12, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8},
-                                            {8, 9}, {9, 10}, {10, 11}, {11, 12}});
+  TWorkbenchState pair = ConfirmedTree(12, {{1, 2},
+                                            {2, 3},
+                                            {3, 4},
+                                            {4, 5},
+                                            {5, 6},
+                                            {6, 7},
+                                            {7, 8},
+                                            {8, 9},
+                                            {9, 10},
+                                            {10, 11},
+                                            {11, 12}});
   EXPECT_EQ(ComputeEdgeMarks(pair, Numbers({1, 12})).Marks[0].Text, "11");
 }
 
@@ -61,7 +70,7 @@ TEST(TryEdgeMarks, EdgesThroughTheCentreOfSixVertices) {
   EXPECT_EQ(quarter.Marks[0].Y, 250);
   EXPECT_EQ(quarter.Marks[1].X, Nearest((3 * p5.x + p2.x) / 4));
   EXPECT_EQ(quarter.Marks[1].Y, Nearest((3 * p5.y + p2.y) / 4));
-  EXPECT_EQ(quarter.Marks[1].X, 200);   // vertex 5 at (150, 423.2)
+  EXPECT_EQ(quarter.Marks[1].X, 200);  // vertex 5 at (150, 423.2)
   EXPECT_EQ(quarter.Marks[1].Y, 337);
   // An ordinary edge keeps its midpoint.
   EXPECT_EQ(quarter.Marks[2].X, Nearest((p1.x + p2.x) / 2));

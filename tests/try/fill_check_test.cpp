@@ -22,7 +22,8 @@ TEST(TryCheckFill, AcceptsOrNamesTheFirstFault) {
   const Case cases[] = {
       {Boxes({}), "", ""},
       {Boxes({"5", "1", "", "2", "3"}), "", ""},
-      {Boxes({"6"}), "Error in vertex 1 (wrong number: 6).", "Chyba v 1. vrchole (nepovolené číslo: 6)."},
+      {Boxes({"6"}), "Error in vertex 1 (wrong number: 6).",
+       "Chyba v 1. vrchole (nepovolené číslo: 6)."},
       {Boxes({"-3"}), "Error in vertex 1 (wrong number: 253).",
        "Chyba v 1. vrchole (nepovolené číslo: 253)."},
       {Boxes({"", "3", "", "", "3"}), "Error: vertices 2 and 5 have the same number: 3.",

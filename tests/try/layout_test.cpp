@@ -8,7 +8,8 @@ namespace {
 TWorkbenchState Confirmed(int n) {
   TGraphDef path;
   path.VertexCount = n;
-  for (int j = 1; j < n; ++j) path.Edges[j] = {static_cast<std::uint8_t>(j), static_cast<std::uint8_t>(j + 1)};
+  for (int j = 1; j < n; ++j)
+    path.Edges[j] = {static_cast<std::uint8_t>(j), static_cast<std::uint8_t>(j + 1)};
   TWorkbenchState state;
   ConfirmTree(state, path);
   return state;
@@ -21,8 +22,8 @@ TEST(TryLayout, GridPointsOnTheCircle) {
     TPoint expected;
   };
   const Case cases[] = {
-      {2, 1, {450, 250}}, {2, 2, {50, 250}},   {4, 1, {450, 250}},  {4, 2, {250, 50}},
-      {4, 3, {50, 250}},  {4, 4, {250, 450}},  {20, 6, {250, 50}},  {20, 16, {250, 450}},
+      {2, 1, {450, 250}},  {2, 2, {50, 250}},  {4, 1, {450, 250}}, {4, 2, {250, 50}},
+      {4, 3, {50, 250}},   {4, 4, {250, 450}}, {20, 6, {250, 50}}, {20, 16, {250, 450}},
       {20, 11, {50, 250}}, {3, 2, {150, 77}},  {3, 3, {150, 423}},
   };
   for (const Case& c : cases) {

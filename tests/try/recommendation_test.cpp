@@ -49,7 +49,8 @@ TEST(TryRecommendation, PathOfThreeAgainstThreeFills) {
     EXPECT_EQ(state.BestSolution, c.best);
     EXPECT_EQ(state.BestMatch, c.match);
     EXPECT_EQ(state.FullMatchCount, c.full);
-    EXPECT_EQ(CountSentence(English(), state.SolutionCount, 3), "The graph has 4 graceful labelings,");
+    EXPECT_EQ(CountSentence(English(), state.SolutionCount, 3),
+              "The graph has 4 graceful labelings,");
     EXPECT_EQ(SummarySentence(English(), state.FullMatchCount, state.SolutionCount, 3), c.label6);
     const TRecommendationLines lines = RecommendationLines(English(), state);
     EXPECT_EQ(lines.label4, c.label4);
@@ -90,8 +91,9 @@ TEST(TryRecommendation, ProgressAfterEveryRowAndStopOnRequest) {
     progress.push_back(RecommendProgress(English(), k, state.SolutionCount));
     return k < 2;
   }));
-  EXPECT_EQ(progress, (std::vector<std::string>{"looking for the most convenient solution ... 25%",
-                                                "looking for the most convenient solution ... 50%"}));
+  EXPECT_EQ(progress,
+            (std::vector<std::string>{"looking for the most convenient solution ... 25%",
+                                      "looking for the most convenient solution ... 50%"}));
   EXPECT_EQ(RecommendProgress(Slovak(), 4, 4), "hľadám najpodobnejšie riešenie ... 100%");
 }
 
@@ -117,11 +119,13 @@ TEST(TryRecommendation, SlovakNumberForms) {
     const char* english;
   };
   const SummaryCase summaries[] = {
-      {0, 8, "z toho žiadne nesúhlasí s vyplnením grafu.", "from which none corresponds to fill of graph."},
+      {0, 8, "z toho žiadne nesúhlasí s vyplnením grafu.",
+       "from which none corresponds to fill of graph."},
       {1, 8, "z toho 1 súhlasí s vyplnením grafu.", "from which 1 correspond to fill of graph."},
       {3, 8, "z toho 3 súhlasia s vyplnením grafu.", "from which 3 correspond to fill of graph."},
       {6, 8, "z toho 6 súhlasí s vyplnením grafu.", "from which 6 correspond to fill of graph."},
-      {3, 3, "z toho všetky súhlasia s vyplnením grafu.", "from which all correspond to fill of graph."},
+      {3, 3, "z toho všetky súhlasia s vyplnením grafu.",
+       "from which all correspond to fill of graph."},
   };
   for (const SummaryCase& c : summaries) {
     EXPECT_EQ(SummarySentence(Slovak(), c.k, c.n, 5), c.slovak);
@@ -165,8 +169,8 @@ TEST(TryRecommendation, NoLabelingLeavesNothingToRecommend) {
 }
 
 TEST(TryRecommendation, EveryLabelingOfAStarOfNineIsKept) {
-  TWorkbenchState state = Searched(
-      ConfirmedTree(9, {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}, {1, 8}, {1, 9}}));
+  TWorkbenchState state =
+      Searched(ConfirmedTree(9, {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}, {1, 8}, {1, 9}}));
   EXPECT_EQ(state.SolutionCount, 80640);
   ASSERT_EQ(state.Solutions.size(), 80640u);
   // Only labelings with the centre on 1 or 9 are graceful; ask for 9 at a late leaf.

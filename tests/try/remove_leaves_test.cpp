@@ -37,8 +37,18 @@ TEST(TryRemoveLeaves, PeelsOneLayerPerClick) {
       {"path of 5, once", ConfirmedPath(5), 1, {{2, 3}, {3, 4}}, {2, 3, 4}, false},
       {"path of 5, twice: lone centre", ConfirmedPath(5), 2, {}, {3}, true},
       {"star", ConfirmedTree(5, {{1, 2}, {1, 3}, {1, 4}, {1, 5}}), 1, {}, {1}, true},
-      {"two centres", ConfirmedTree(6, {{1, 2}, {1, 3}, {1, 4}, {2, 5}, {2, 6}}), 1, {{1, 2}}, {1, 2}, true},
-      {"order kept", ConfirmedTree(5, {{3, 4}, {1, 2}, {2, 3}, {4, 5}}), 1, {{3, 4}, {2, 3}}, {2, 3, 4}, false},
+      {"two centres",
+       ConfirmedTree(6, {{1, 2}, {1, 3}, {1, 4}, {2, 5}, {2, 6}}),
+       1,
+       {{1, 2}},
+       {1, 2},
+       true},
+      {"order kept",
+       ConfirmedTree(5, {{3, 4}, {1, 2}, {2, 3}, {4, 5}}),
+       1,
+       {{3, 4}, {2, 3}},
+       {2, 3, 4},
+       false},
       {"single edge: higher end stays", ConfirmedPath(4), 2, {}, {3}, true},
       {"nothing left: vertex n", ConfirmedPath(4), 3, {}, {4}, true},
   };
@@ -59,7 +69,7 @@ TEST(TryRemoveLeaves, ClearsOnlyTheFirstEndsOfFreedEntries) {
   EXPECT_EQ(state.RemainingEdges[3].A, 0);
   EXPECT_EQ(state.RemainingEdges[3].B, 3);  // B of the old entry stays
   EXPECT_EQ(state.RemainingEdges[4].A, 0);
-  EXPECT_EQ(state.Tree.Edges[2].A, 1);      // the confirmed tree is untouched
+  EXPECT_EQ(state.Tree.Edges[2].A, 1);  // the confirmed tree is untouched
   EXPECT_EQ(state.Fill, Numbers({1, 2, 3, 4, 5}));
   ConfirmTree(state, state.Tree);
   EXPECT_EQ(Remaining(state), (Edges{{3, 4}, {1, 2}, {2, 3}, {4, 5}}));

@@ -60,4 +60,3 @@ class TryEnglishForm : public TryForm1Test {
   }
   TForm1* owned = nullptr;
 };
-

@@ -42,7 +42,8 @@ TEST_F(TryEnglishForm, ConfirmShowsTheTreeAndTheFillingControls) {
   EXPECT_EQ(form->Memo1->focusPolicy(), Qt::ClickFocus);
   EXPECT_EQ(form->Button1->focusPolicy(), Qt::ClickFocus);
   EXPECT_FALSE(Shown(form->tab));
-  for (QPushButton* b : {form->Button2, form->Button3, form->Button6, form->Button8, form->Button9}) {
+  for (QPushButton* b :
+       {form->Button2, form->Button3, form->Button6, form->Button8, form->Button9}) {
     EXPECT_TRUE(Shown(b)) << b->text().toStdString();
   }
   EXPECT_TRUE(form->Button2->isEnabled());
@@ -92,16 +93,16 @@ TEST_F(TryEnglishForm, EnteringTheMemoHidesTheTreeControlsButKeepsPictureAndBoxe
   form->Label1->setText("x");
   form->Label8->setText("y");
   form->Memo1Enter();
-  for (QPushButton* b : {form->Button3, form->Button4, form->Button5, form->Button7, form->Button8,
-                         form->Button9}) {
+  for (QPushButton* b :
+       {form->Button3, form->Button4, form->Button5, form->Button7, form->Button8, form->Button9}) {
     EXPECT_FALSE(Shown(b)) << b->text().toStdString();
   }
   EXPECT_TRUE(Shown(form->Button2));
   EXPECT_FALSE(form->Button2->isEnabled());
   EXPECT_FALSE(form->Button2IsDefault());
   EXPECT_TRUE(Shown(form->Button6));
-  for (QLabel* l : {form->Label1, form->Label4, form->Label5, form->Label6, form->Label7,
-                    form->Label8}) {
+  for (QLabel* l :
+       {form->Label1, form->Label4, form->Label5, form->Label6, form->Label7, form->Label8}) {
     EXPECT_TRUE(l->text().isEmpty());
   }
   EXPECT_EQ(Text(form->Label2), "Graph has 3 vertices.");
@@ -186,7 +187,8 @@ TEST_F(TryForm1Test, SlovakEditionTexts) {
       {"1 2", "Graf má 2 vrcholy."},
       {"1 2\n2 3\n3 4", "Graf má 4 vrcholy."},
       {"1 2\n2 3\n3 4\n4 5", "Graf má 5 vrcholov."},
-      {"1 2\n2 3\n3 4\n4 5\n5 6\n6 7\n7 8\n8 9\n9 10\n10 11\n11 12\n12 13\n13 14\n14 15\n15 16\n16 17\n17 "
+      {"1 2\n2 3\n3 4\n4 5\n5 6\n6 7\n7 8\n8 9\n9 10\n10 11\n11 12\n12 13\n13 14\n14 15\n15 16\n16 "
+       "17\n17 "
        "18\n18 19\n19 20",
        "Graf má 20 vrcholov."},
   };

@@ -125,9 +125,10 @@ TEST_F(TryEnglishForm, FindOnAPathOfTwentyRecommendsTheFirstLabelingOfTheOrder) 
   ASSERT_TRUE(boxes.empty());
   form->Button3Click();
   EXPECT_EQ(form->State.SolutionCount, 1);
-  EXPECT_EQ(Text(form->Label7),
-            " (11) (8) (14) (7) (16) (6) (20) (1) (19) (2) (18) (3) (15) (4) (17) (9) (5) (10) (12) "
-            "(13).");
+  EXPECT_EQ(
+      Text(form->Label7),
+      " (11) (8) (14) (7) (16) (6) (20) (1) (19) (2) (18) (3) (15) (4) (17) (9) (5) (10) (12) "
+      "(13).");
 }
 
 TEST_F(TryEnglishForm, AGraphWithoutLabelingGetsTheCountAndNothingElse) {
@@ -185,8 +186,8 @@ TEST_F(TryEnglishForm, RemoveLeavesRedrawsAndLocksUntilConfirm) {
   EXPECT_TRUE(Shown(form->e[3]));
   EXPECT_FALSE(Shown(form->e[4]));
   EXPECT_EQ(form->e[1]->text(), "1");
-  for (QPushButton* b : {form->Button2, form->Button3, form->Button6, form->Button8, form->Button9,
-                         form->Button7}) {
+  for (QPushButton* b :
+       {form->Button2, form->Button3, form->Button6, form->Button8, form->Button9, form->Button7}) {
     EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
   }
   const QImage& picture = form->g->Image();
