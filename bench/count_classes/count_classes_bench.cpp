@@ -6,7 +6,6 @@
 // e.g. count_classes_bench --benchmark_filter=/18/
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
@@ -15,6 +14,7 @@
 #include "common/step_pump.h"
 #include "count/tables_file.h"
 #include "lang/texts.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -43,11 +43,7 @@ double PeakResidentMegabytes() {
 
 void BM_CountClasses(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  const auto scratch =
-      std::filesystem::temp_directory_path() / ("count_classes_bench_" + std::to_string(getpid()));
-  std::filesystem::create_directories(scratch);
-  const auto home = std::filesystem::current_path();
-  std::filesystem::current_path(scratch);
+  const TempWorkDir scratch("count_classes_bench");
   std::int32_t classes = 0;
   std::uintmax_t bytes = 0;
   for (auto _ : state) {
@@ -57,8 +53,6 @@ void BM_CountClasses(benchmark::State& state) {
     sink.Finish(classes);
     bytes = std::filesystem::file_size(sink.Name());
   }
-  std::filesystem::current_path(home);
-  std::filesystem::remove_all(scratch);
   state.counters["classes"] = classes;
   state.counters["file_MB"] = static_cast<double>(bytes) / 1e6;
   state.counters["peak_RSS_MB"] = PeakResidentMegabytes();

@@ -3,26 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include "find/graceful_search.h"
+#include "tests/support/graphs.h"
 
 namespace {
 
 constexpr int kN = 10;
 constexpr double kLabelings = 3628800.0;  // 10!
-
-TGraphDef Path() {
-  TGraphDef graph;
-  graph.VertexCount = kN;
-  for (int j = 1; j < kN; ++j)
-    graph.Edges[j] = {static_cast<std::uint8_t>(j), static_cast<std::uint8_t>(j + 1)};
-  return graph;
-}
-
-TGraphDef Star() {
-  TGraphDef graph;
-  graph.VertexCount = kN;
-  for (int j = 1; j < kN; ++j) graph.Edges[j] = {1, static_cast<std::uint8_t>(j + 1)};
-  return graph;
-}
 
 void Search(benchmark::State& state, const TGraphDef& graph) {
   std::int64_t found = 0;
@@ -39,8 +25,8 @@ void Search(benchmark::State& state, const TGraphDef& graph) {
   state.counters["graceful"] = static_cast<double>(found);
 }
 
-void BM_SearchGraceful_Path10(benchmark::State& state) { Search(state, Path()); }
-void BM_SearchGraceful_Star10(benchmark::State& state) { Search(state, Star()); }
+void BM_SearchGraceful_Path10(benchmark::State& state) { Search(state, Path(kN)); }
+void BM_SearchGraceful_Star10(benchmark::State& state) { Search(state, Star(kN, 1)); }
 
 BENCHMARK(BM_SearchGraceful_Path10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchGraceful_Star10)->Unit(benchmark::kMillisecond);

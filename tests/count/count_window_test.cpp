@@ -16,7 +16,9 @@
 #include "lang/count_texts.h"
 #include "tests/count/expected_tables.h"
 #include "toolkit/message_box.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/in_temp_dir.h"
+#include "tests/support/message_box_recorder.h"
+#include "tests/support/open_files.h"
 
 namespace {
 
@@ -28,13 +30,10 @@ class CountWindowTest : public InTempDir {
   void SetUp() override {
     InTempDir::SetUp();
     EnsureApplication();
-    SetMessageBoxSeam(
-        [this](BoxKind kind, const std::string& text) { boxes_.emplace_back(kind, text); });
     Open(EnglishCountTexts());
   }
   void TearDown() override {
     form_.reset();
-    SetMessageBoxSeam({});
     InTempDir::TearDown();
   }
   void Open(const CountTexts& texts) {
@@ -51,8 +50,9 @@ class CountWindowTest : public InTempDir {
   }
   bool InputEnabled() const { return form_->Edit1->isEnabled() && form_->Button1->isEnabled(); }
 
+  MessageBoxRecorder recorder_;
+  std::vector<Box>& boxes_ = recorder_.boxes;
   std::unique_ptr<TForm1> form_;
-  std::vector<std::pair<BoxKind, std::string>> boxes_;
 };
 
 TEST_F(CountWindowTest, WrongNumbersAreReportedAndChangeNothing) {
@@ -74,8 +74,8 @@ TEST_F(CountWindowTest, WrongNumbersAreReportedAndChangeNothing) {
     boxes_.clear();
     Type(c.typed);
     ASSERT_EQ(boxes_.size(), 1u) << c.typed.toStdString();
-    EXPECT_EQ(boxes_[0].first, c.kind);
-    EXPECT_EQ(boxes_[0].second, c.message);
+    EXPECT_EQ(boxes_[0].kind, c.kind);
+    EXPECT_EQ(boxes_[0].text, c.message);
     EXPECT_EQ(form_->Edit1->text(), c.typed);
     EXPECT_TRUE(InputEnabled());
     EXPECT_TRUE(form_->Edit1->hasFocus());
@@ -184,12 +184,9 @@ TEST_F(CountWindowTest, AFileFaultIsReportedAndTheWindowStaysUsable) {
   };
   // Whether a descriptor on a tables file or on /dev/full is still open.
   const auto holdsOpen = [] {
-    for (const auto& fd : fs::directory_iterator("/proc/self/fd")) {
-      std::error_code error;
-      const std::string target = fs::read_symlink(fd.path(), error).string();
-      if (target.find("tables(") != std::string::npos || target == "/dev/full") return true;
-    }
-    return false;
+    return HoldsOpenAny([](const fs::path& target) {
+      return target.string().find("tables(") != std::string::npos || target == "/dev/full";
+    });
   };
   for (const Case& c : cases) {
     fs::current_path(dir_);
@@ -198,9 +195,9 @@ TEST_F(CountWindowTest, AFileFaultIsReportedAndTheWindowStaysUsable) {
     boxes_.clear();
     Type(c.typed);
     ASSERT_EQ(boxes_.size(), 1u) << name;
-    EXPECT_EQ(boxes_[0].first, BoxKind::Error);
-    EXPECT_NE(boxes_[0].second.find("\"" + name + "\""), std::string::npos) << boxes_[0].second;
-    EXPECT_NE(boxes_[0].second.find(c.reason), std::string::npos) << boxes_[0].second;
+    EXPECT_EQ(boxes_[0].kind, BoxKind::Error);
+    EXPECT_NE(boxes_[0].text.find("\"" + name + "\""), std::string::npos) << boxes_[0].text;
+    EXPECT_NE(boxes_[0].text.find(c.reason), std::string::npos) << boxes_[0].text;
     EXPECT_TRUE(InputEnabled());
     EXPECT_TRUE(form_->Edit1->hasFocus());
     EXPECT_TRUE(form_->Label3->isHidden());

@@ -5,7 +5,7 @@
 #include "count/candidate.h"
 #include "lang/count_texts.h"
 #include "tests/count/expected_tables.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/in_temp_dir.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <csignal>
 
@@ -18,23 +17,15 @@
 
 #include "toolkit/application.h"
 #include "tests/support/qt_application.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/in_temp_dir.h"
+#include "tests/support/message_box_recorder.h"
+#include "tests/support/open_files.h"
 #include "toolkit/message_box.h"
 #include "lang/texts.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Whether this process still holds a descriptor on `target`.
-bool HoldsOpen(const fs::path& target) {
-  const fs::path wanted = fs::weakly_canonical(target);
-  for (const auto& fd : fs::directory_iterator("/proc/self/fd")) {
-    std::error_code error;
-    if (fs::read_symlink(fd.path(), error) == wanted) return true;
-  }
-  return false;
-}
 
 // The next widget that TAB reaches from `from`.
 QWidget* NextTabStop(QWidget* from) {
@@ -43,33 +34,10 @@ QWidget* NextTabStop(QWidget* from) {
   return w;
 }
 
-struct Box {
-  BoxKind kind;
-  std::string text;
-};
-
 // A window in a fresh working folder, with message boxes answered at once.
-class FinderWindow : public ::testing::Test {
+class FinderWindow : public InTempDir {
  protected:
   static void SetUpTestSuite() { EnsureApplication(); }
-
-  void SetUp() override {
-    home_ = fs::current_path();
-    dir_ = fs::temp_directory_path() /
-           ("find_window_test_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-    fs::current_path(dir_);
-    SetMessageBoxSeam([this](BoxKind kind, const std::string& text) {
-      boxes_.push_back({kind, text});
-    });
-  }
-
-  void TearDown() override {
-    SetMessageBoxSeam({});
-    fs::current_path(home_);
-    fs::remove_all(dir_);
-  }
 
   // Shows the window as the program does and types the edge list.
   std::unique_ptr<TForm1> Open(const FindTexts& texts, const char* edges) {
@@ -90,9 +58,8 @@ class FinderWindow : public ::testing::Test {
     EXPECT_TRUE(form.Button1->isEnabled());
   }
 
-  fs::path home_;
-  fs::path dir_;
-  std::vector<Box> boxes_;
+  MessageBoxRecorder recorder_;
+  std::vector<Box>& boxes_ = recorder_.boxes;
 };
 
 TEST_F(FinderWindow, RejectedListChangesNothingAndFocusesMemo1) {

@@ -7,11 +7,10 @@
 #include <vector>
 
 #include "find/labeling_walk.h"
-#include "tests/find/search_fixtures.h"
+#include "tests/support/graphs.h"
+#include "tests/support/labelings.h"
 
 namespace {
-
-using Labels = std::vector<int>;
 
 struct Found {
   SearchResult result;
@@ -94,16 +93,16 @@ INSTANTIATE_TEST_SUITE_P(
         Example{"one_edge", Path(2), {{1, 2}, {2, 1}}, 2},
         Example{"path_of_3", Path(3), {{2, 1, 3}, {3, 1, 2}, {1, 3, 2}, {2, 3, 1}}, 4},
         Example{"path_of_4", Path(4), {{2, 3, 1, 4}, {1, 4, 2, 3}, {4, 1, 3, 2}, {3, 2, 4, 1}}, 4},
-        Example{"star_of_4", Star(4), {{1, 2, 3, 4}, {4, 1, 2, 3}}, 12},
-        Example{"triangle_and_edge", Graph({{1, 2}, {2, 3}, {3, 1}, {4, 5}}), {}, 0}),
+        Example{"star_of_4", Star(4, 1), {{1, 2, 3, 4}, {4, 1, 2, 3}}, 12},
+        Example{"triangle_and_edge", GraphOf(5, {{1, 2}, {2, 3}, {3, 1}, {4, 5}}), {}, 0}),
     [](const auto& info) { return info.param.name; });
 
 // The fast walk against the slow one on larger graphs: the same labelings,
 // in the same order, and each with its complement.
 TEST(SearchGraceful, AgreesWithTheLiteralSearch) {
-  const TGraphDef graphs[] = {Path(7), Star(7),
-                              Graph({{3, 1}, {1, 2}, {2, 4}, {4, 5}, {4, 6}, {6, 7}}),
-                              Graph({{1, 2}, {2, 3}, {3, 4}, {4, 1}, {5, 6}})};
+  const TGraphDef graphs[] = {Path(7), Star(7, 1),
+                              GraphOf(7, {{3, 1}, {1, 2}, {2, 4}, {4, 5}, {4, 6}, {6, 7}}),
+                              GraphOf(6, {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {5, 6}})};
   for (const TGraphDef& graph : graphs) {
     const int n = graph.VertexCount;
     std::vector<Labels> expected;

@@ -1,7 +1,6 @@
 #include "find/tables_report.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,7 +9,7 @@
 #include "find/graceful_search.h"
 #include "find/labeling_format.h"
 #include "find/labeling_table.h"
-#include "tests/find/search_fixtures.h"
+#include "tests/support/graphs.h"
 #include "tests/support/temp_dir.h"
 #include "lang/texts.h"
 
@@ -20,8 +19,8 @@ namespace fs = std::filesystem;
 
 // What the window does with one search, without the window.
 std::string WriteReport(const FindTexts& texts, const TGraphDef& graph, bool onlyOne) {
-  const fs::path path =
-      fs::temp_directory_path() / ("tables_report_test_" + std::to_string(::getpid()) + ".txt");
+  const TempDir folder("tables_report_test");
+  const fs::path path = folder.Folder() / "tables.txt";
   TablesReport report(texts, path.string());
   StepPump pump;
   const SearchResult result = SearchGraceful(
@@ -30,9 +29,7 @@ std::string WriteReport(const FindTexts& texts, const TGraphDef& graph, bool onl
       pump);
   report.WriteSummary(SummaryText(result, texts));
   report.Close();
-  std::string bytes = ReadBytes(path);
-  fs::remove(path);
-  return bytes;
+  return ReadBytes(path);
 }
 
 const char* const kPathOf3Blocks =
@@ -67,7 +64,7 @@ TEST(TablesReport, OnlyOneModeWritesOneBlockAndTheOneLabelingSummary) {
             "LABELING 1: ((2)(1)(3))\r\n1|=|*|*|\r\n2|*|=| |\r\n3|*| |=|\r\n\r\n"
             "There is a graceful labeling.\r\n");
   // Nothing found: the count summary with 0, in the only-one mode too.
-  EXPECT_EQ(WriteReport(SlovakTexts().find, Graph({{1, 2}, {2, 3}, {3, 1}, {4, 5}}), true),
+  EXPECT_EQ(WriteReport(SlovakTexts().find, GraphOf(5, {{1, 2}, {2, 3}, {3, 1}, {4, 5}}), true),
             "GRACI\xD3ZNE OHODNOTENIA DAN\xC9HO GRAFU\r\n\r\nExistuje 0 ohodnoten\xED.\r\n");
 }
 

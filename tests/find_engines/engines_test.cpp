@@ -9,14 +9,9 @@
 #include "find/engines/labeling_order.h"
 #include "tests/find_engines/reference_walk.h"
 #include "tests/find_engines/test_graphs.h"
+#include "tests/support/labelings.h"
 
 namespace {
-
-using Labels = std::vector<int>;
-
-Labels LabelsOf(const TLabeling& labeling, int n) {
-  return Labels(labeling.Labels.begin() + 1, labeling.Labels.begin() + 1 + n);
-}
 
 struct EngineRun {
   std::vector<Labels> found;

@@ -4,16 +4,6 @@
 #include <numeric>
 #include <random>
 
-TGraphDef GraphOf(int n, const std::vector<std::pair<int, int>>& edges) {
-  TGraphDef graph;
-  graph.VertexCount = n;
-  for (size_t e = 0; e < edges.size(); ++e) {
-    graph.Edges[e + 1].A = static_cast<std::uint8_t>(edges[e].first);
-    graph.Edges[e + 1].B = static_cast<std::uint8_t>(edges[e].second);
-  }
-  return graph;
-}
-
 TGraphDef RandomTree(int n, std::uint32_t seed) {
   std::mt19937 random(seed);
   auto below = [&](int k) { return static_cast<int>(random() % static_cast<std::uint32_t>(k)); };
@@ -74,20 +64,6 @@ TGraphDef NumberedDepthFirst(const TGraphDef& tree) {
     edges.emplace_back(std::min(a, b), std::max(a, b));
   }
   std::sort(edges.begin(), edges.end());
-  return GraphOf(n, edges);
-}
-
-TGraphDef Path(int n) {
-  std::vector<std::pair<int, int>> edges;
-  for (int v = 1; v < n; ++v) edges.emplace_back(v, v + 1);
-  return GraphOf(n, edges);
-}
-
-TGraphDef Star(int n, int centre) {
-  std::vector<std::pair<int, int>> edges;
-  for (int v = 1; v <= n; ++v) {
-    if (v != centre) edges.emplace_back(centre, v);
-  }
   return GraphOf(n, edges);
 }
 

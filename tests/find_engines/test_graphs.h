@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "common/graph.h"
-
-TGraphDef GraphOf(int n, const std::vector<std::pair<int, int>>& edges);
+#include "tests/support/graphs.h"
 
 // A random tree of n vertices with shuffled vertex numbers, edge order and
 // edge orientation; the same seed gives the same tree.
@@ -25,8 +24,6 @@ struct NamedGraph {
   TGraphDef graph;
 };
 
-TGraphDef Path(int n);  // numbered along itself
-TGraphDef Star(int n, int centre);
 TGraphDef Spider(int legs, int legLength);  // numbered leg by leg
 TGraphDef Caterpillar(int spine, int leavesPerSpineVertex);
 TGraphDef DoubleStar(int leftLeaves, int rightLeaves);

@@ -15,6 +15,9 @@
 #include "toolkit/message_box.h"
 #include "lang/platform_texts.h"
 #include "tests/soak/soak.h"
+#include "tests/support/message_box_recorder.h"
+#include "tests/support/open_files.h"
+#include "tests/support/temp_dir.h"
 #include "count/tables_file.h"
 #include "lang/texts.h"
 
@@ -25,14 +28,6 @@ namespace fs = std::filesystem;
 // Counts up to 8 vertices take a moment; from 9 on they grow into minutes,
 // so the soak types no n from 9 to 20.
 const std::map<int, int> kTrees = {{2, 1}, {3, 1}, {4, 2}, {5, 3}, {6, 6}, {7, 11}, {8, 23}};
-
-bool HoldsDevFull() {
-  for (const auto& fd : fs::directory_iterator("/proc/self/fd")) {
-    std::error_code error;
-    if (fs::read_symlink(fd.path(), error) == "/dev/full") return true;
-  }
-  return false;
-}
 
 class CounterSoak {
  public:
@@ -54,7 +49,7 @@ class CounterSoak {
     if (soak::ModalBoxOpen()) return "a modal box is open";
     if (!form_.Edit1->isEnabled() || !form_.Button1->isEnabled())
       return "the input is not enabled after the action";
-    if (soak::HoldsOpenHere("tables") || HoldsDevFull())
+    if (soak::HoldsOpenHere("tables") || HoldsOpen("/dev/full"))
       return "a descriptor on a tables file is left open";
     for (const auto& [kind, text] : messages) {
       if (kind == BoxKind::Error && text.find("tables(") == std::string::npos &&
@@ -75,8 +70,7 @@ class CounterSoak {
     // A count that went through: its file is complete and Label3 names it.
     if (counted_ != 0 && messages.empty()) {
       const std::string name = TablesFileName(counted_, texts_);
-      std::ifstream in(name, std::ios::binary);
-      const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+      const std::string bytes = ReadBytes(name);
       if (!bytes.ends_with(ToWindows1250(texts_.result.With(counted_, kTrees.at(counted_))) +
                            "\r\n")) {
         return name + " does not end with the count";
@@ -89,7 +83,8 @@ class CounterSoak {
     return "";
   }
 
-  std::vector<std::pair<BoxKind, std::string>> messages;
+  MessageBoxRecorder recorder;
+  std::vector<Box>& messages = recorder.boxes;
 
  private:
   std::string Number() {

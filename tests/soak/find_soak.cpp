@@ -12,6 +12,8 @@
 #include "toolkit/message_box.h"
 #include "lang/platform_texts.h"
 #include "tests/soak/soak.h"
+#include "tests/support/message_box_recorder.h"
+#include "tests/support/open_files.h"
 #include "lang/texts.h"
 
 namespace {
@@ -48,14 +50,6 @@ std::string EdgeList(soak::Run& run) {
   return text;
 }
 
-bool HoldsDevFull() {
-  for (const auto& fd : fs::directory_iterator("/proc/self/fd")) {
-    std::error_code error;
-    if (fs::read_symlink(fd.path(), error) == "/dev/full") return true;
-  }
-  return false;
-}
-
 class FinderSoak {
  public:
   FinderSoak(soak::Run& run, TForm1& form, const FindTexts& texts)
@@ -79,7 +73,7 @@ class FinderSoak {
     if (!form_.Memo1->isEnabled() || !form_.Button1->isEnabled() || !form_.CheckBox1->isEnabled()) {
       return "the input is not enabled after the action";
     }
-    if (soak::HoldsOpenHere("tables") || HoldsDevFull())
+    if (soak::HoldsOpenHere("tables") || HoldsOpen("/dev/full"))
       return "a descriptor on the report is left open";
     for (const auto& [kind, text] : messages) {
       if (kind == BoxKind::Error && text.find(kTablesFile) == std::string::npos &&
@@ -107,7 +101,8 @@ class FinderSoak {
     return "";
   }
 
-  std::vector<std::pair<BoxKind, std::string>> messages;
+  MessageBoxRecorder recorder;
+  std::vector<Box>& messages = recorder.boxes;
   mutable int summaries = 0;  // checks made on a count summary
 
  private:

@@ -18,12 +18,12 @@
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
-#include "toolkit/message_box.h"
 #include "lang/platform_texts.h"
+#include "tests/support/open_files.h"
 #include "tests/support/qt_application.h"
+#include "tests/support/temp_dir.h"
 #include "lang/reader_texts.h"
 
 namespace soak {
@@ -40,14 +40,9 @@ inline std::uint32_t EnvNumber(const char* name, std::uint32_t fallback) {
 // whose name starts with `prefix`.
 inline bool HoldsOpenHere(std::string_view prefix) {
   const fs::path here = fs::current_path();
-  for (const auto& fd : fs::directory_iterator("/proc/self/fd")) {
-    std::error_code error;
-    const fs::path target = fs::read_symlink(fd.path(), error);
-    if (!error && target.parent_path() == here && target.filename().string().starts_with(prefix)) {
-      return true;
-    }
-  }
-  return false;
+  return HoldsOpenAny([&](const fs::path& target) {
+    return target.parent_path() == here && target.filename().string().starts_with(prefix);
+  });
 }
 
 // A modal box of the real toolkit would block the soak: none may be open.
@@ -174,41 +169,21 @@ inline void Soak(Run& run, int count, const std::function<void()>& act,
   std::cout << "soak: " << run.Summary() << std::endl;
 }
 
-// A fresh working folder for the files the windows write.
-class InTempDir {
- public:
-  InTempDir() : previous_(fs::current_path()) {
-    dir_ = fs::temp_directory_path() / ("soak_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    fs::current_path(dir_);
-  }
-  ~InTempDir() {
-    fs::current_path(previous_);
-    fs::remove_all(dir_);
-  }
-
- private:
-  fs::path previous_;
-  fs::path dir_;
-};
-
-// Soaks one edition of a window whose message boxes go to the soaker's
-// `messages`: Soaker(run, form, texts) acts and names problems; `after`
-// reports on the soaker once the run is over.
+// Soaks one edition of a window, in a fresh working folder for the files it
+// writes: Soaker(run, form, texts) acts, names problems and records the
+// message boxes in `messages`; `after` reports on the soaker once the run is
+// over.
 template <class Form, class Soaker, class Texts>
 void SoakWindow(const Texts& texts, std::uint32_t seed, int actions,
                 const std::function<void(const Soaker&)>& after = {}) {
   EnsureApplication();
-  InTempDir folder;
+  const TempWorkDir folder("soak");
   Run run(seed);
   Form form(texts);
   form.show();
   form.activateWindow();
   QApplication::processEvents();
   Soaker soaker(run, form, texts);
-  SetMessageBoxSeam(
-      [&](BoxKind kind, const std::string& text) { soaker.messages.emplace_back(kind, text); });
   Soak(
       run, run.Actions(actions),
       [&] {
@@ -216,7 +191,6 @@ void SoakWindow(const Texts& texts, std::uint32_t seed, int actions,
         soaker.Act();
       },
       [&] { return soaker.Problem(); });
-  SetMessageBoxSeam({});
   if (after) after(soaker);
 }
 

@@ -15,6 +15,7 @@
 #include "toolkit/message_box.h"
 #include "lang/platform_texts.h"
 #include "tests/soak/soak.h"
+#include "tests/support/message_box_recorder.h"
 #include "lang/texts.h"
 #include "try/workbench_form.h"
 
@@ -141,7 +142,7 @@ class WorkbenchSoak {
     return "";
   }
 
-  std::vector<std::pair<BoxKind, std::string>>* messages_ = nullptr;
+  const std::vector<Box>* messages_ = nullptr;
 
  private:
   static bool Usable(const QWidget* w) { return w->isVisible() && w->isEnabled(); }
@@ -281,9 +282,7 @@ class WorkbenchSoak {
 
 void SoakEdition(const TryTexts& texts, std::uint32_t seed, int actions) {
   EnsureApplication();
-  std::vector<std::pair<BoxKind, std::string>> messages;
-  SetMessageBoxSeam(
-      [&](BoxKind kind, const std::string& text) { messages.emplace_back(kind, text); });
+  MessageBoxRecorder recorder;
   {
     soak::Run run(seed);
     TForm1 form(texts);
@@ -291,16 +290,15 @@ void SoakEdition(const TryTexts& texts, std::uint32_t seed, int actions) {
     form.activateWindow();
     QApplication::processEvents();
     WorkbenchSoak soak(run, form, texts);
-    soak.messages_ = &messages;
+    soak.messages_ = &recorder.boxes;
     soak::Soak(
         run, run.Actions(actions),
         [&] {
-          messages.clear();
+          recorder.boxes.clear();
           soak.Act();
         },
         [&] { return soak.Problem(); });
   }
-  SetMessageBoxSeam({});
 }
 
 TEST(WorkbenchSoak, EnglishEdition) { SoakEdition(EnglishTexts().workbench, 1, 2000); }

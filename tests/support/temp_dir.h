@@ -1,41 +1,40 @@
-// Each test works in a fresh folder of its own, the current directory while
-// it runs, since the tables file is written there.
+// Fresh folders for tests and benchmarks that write files, removed with all
+// they hold when their owner goes.
 #pragma once
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-namespace fs = std::filesystem;
+// A new empty folder under the system's temporary folder, its name starting
+// with `prefix`; every instance gets a folder of its own.
+class TempDir {
+ public:
+  explicit TempDir(const std::string& prefix);
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
 
-inline std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-class InTempDir : public ::testing::Test {
- protected:
-  void SetUp() override {
-    previous_ = fs::current_path();
-    dir_ = fs::temp_directory_path() /
-           ("graceful_test_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(dir_);
-  }
-  fs::path dir_;
+  const std::filesystem::path& Folder() const { return folder_; }
 
  private:
-  fs::path previous_;
+  std::filesystem::path folder_;
 };
+
+// A TempDir that is the current directory while this object lives, for code
+// that writes its files where the program runs.
+class TempWorkDir {
+ public:
+  explicit TempWorkDir(const std::string& prefix);
+  ~TempWorkDir();
+  TempWorkDir(const TempWorkDir&) = delete;
+  TempWorkDir& operator=(const TempWorkDir&) = delete;
+
+  const std::filesystem::path& Folder() const { return dir_.Folder(); }
+
+ private:
+  std::filesystem::path previous_;
+  TempDir dir_;
+};
+
+// The whole content of a file, byte for byte.
+std::string ReadBytes(const std::filesystem::path& path);

@@ -2,17 +2,11 @@
 
 #include "try/drawing.h"
 #include "try/layout.h"
+#include "tests/support/graphs.h"
 #include "tests/support/qt_application.h"
 #include "try/tree_confirm.h"
 
 namespace {
-TGraphDef Graph(int n, std::initializer_list<TEdgeDef> edges) {
-  TGraphDef graph;
-  graph.VertexCount = n;
-  int j = 1;
-  for (const TEdgeDef& edge : edges) graph.Edges[j++] = edge;
-  return graph;
-}
 
 class TryDrawing : public ::testing::Test {
  protected:
@@ -21,7 +15,7 @@ class TryDrawing : public ::testing::Test {
 
 TEST_F(TryDrawing, TreePictureHasFrameAquaInsideAndDiscs) {
   TWorkbenchState state;
-  ConfirmTree(state, Graph(5, {{1, 2}, {2, 3}, {3, 4}, {4, 5}}));
+  ConfirmTree(state, GraphOf(5, {{1, 2}, {2, 3}, {3, 4}, {4, 5}}));
   QImage image(500, 500, QImage::Format_RGB32);
   image.fill(Qt::white);
   Canvas canvas(image);
@@ -53,7 +47,7 @@ TEST_F(TryDrawing, TreePictureHasFrameAquaInsideAndDiscs) {
 
 TEST_F(TryDrawing, RemovedVerticesAndEdgesAreNotDrawn) {
   TWorkbenchState state;
-  ConfirmTree(state, Graph(4, {{1, 2}, {2, 3}, {3, 4}}));
+  ConfirmTree(state, GraphOf(4, {{1, 2}, {2, 3}, {3, 4}}));
   TVertexSet present{};
   present[2] = present[3] = true;
   TEdgeTable edges{};
@@ -92,7 +86,7 @@ struct Board {
 
 TEST_F(TryDrawing, ChessboardHatchesTheDiagonalAndPutsTwoDiscsPerEdge) {
   Board board(3);
-  const TGraphDef path = Graph(3, {{1, 2}, {2, 3}});
+  const TGraphDef path = GraphOf(3, {{1, 2}, {2, 3}});
   TNumbers numbers{};
   numbers[1] = 2;
   numbers[2] = 1;
@@ -117,7 +111,7 @@ TEST_F(TryDrawing, ChessboardHatchesTheDiagonalAndPutsTwoDiscsPerEdge) {
 
 TEST_F(TryDrawing, ChessboardHasNoDiscForAnEdgeWithOneNumberedEnd) {
   Board board(2);
-  const TGraphDef edge = Graph(2, {{1, 2}});
+  const TGraphDef edge = GraphOf(2, {{1, 2}});
   TNumbers numbers{};
   numbers[1] = 1;
   DrawChessboard(board.canvas, 2, edge.Edges, numbers);

@@ -3,17 +3,9 @@
 #include "try/layout.h"
 #include "lang/texts.h"
 #include "try/tree_confirm.h"
+#include "tests/try/workbench_fixture.h"
 
 namespace {
-TWorkbenchState Confirmed(int n) {
-  TGraphDef path;
-  path.VertexCount = n;
-  for (int j = 1; j < n; ++j)
-    path.Edges[j] = {static_cast<std::uint8_t>(j), static_cast<std::uint8_t>(j + 1)};
-  TWorkbenchState state;
-  ConfirmTree(state, path);
-  return state;
-}
 
 TEST(TryLayout, GridPointsOnTheCircle) {
   struct Case {
@@ -27,7 +19,7 @@ TEST(TryLayout, GridPointsOnTheCircle) {
       {20, 11, {50, 250}}, {3, 2, {150, 77}},  {3, 3, {150, 423}},
   };
   for (const Case& c : cases) {
-    const TWorkbenchState state = Confirmed(c.n);
+    const TWorkbenchState state = ConfirmedPath(c.n);
     EXPECT_EQ(GridPoint(state, c.v), c.expected) << "n=" << c.n << " v=" << c.v;
   }
 }
@@ -43,10 +35,10 @@ TEST(TryLayout, HalvesRoundToEven) {
 
 TEST(TryLayout, FirstBoxSitsOnVertexOneForEveryTree) {
   for (int n : {2, 3, 10, 20}) {
-    EXPECT_EQ(BoxPlace(Confirmed(n), 1), (TPoint{528, 248})) << n;
+    EXPECT_EQ(BoxPlace(ConfirmedPath(n), 1), (TPoint{528, 248})) << n;
   }
   // Vertex 2 of a square: (250, 50) inside the picture at (88, 8).
-  EXPECT_EQ(BoxPlace(Confirmed(4), 2), (TPoint{328, 48}));
+  EXPECT_EQ(BoxPlace(ConfirmedPath(4), 2), (TPoint{328, 48}));
 }
 
 TEST(TryLayout, ChessboardGeometry) {
@@ -69,7 +61,7 @@ TEST(TryLayout, ChessboardGeometry) {
 }
 
 TEST(TryConfirm, RemainingEdgesAreTheNewTreeFollowedByZeros) {
-  TWorkbenchState state = Confirmed(10);
+  TWorkbenchState state = ConfirmedPath(10);
   state.HistoryPos = 7;
   state.HistoryLast = 7;
   TGraphDef small;

@@ -2,30 +2,24 @@
 #pragma once
 
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "try/tree_confirm.h"
 #include "try/workbench_state.h"
+#include "tests/support/graphs.h"
 
-inline TWorkbenchState ConfirmedTree(int n, std::initializer_list<TEdgeDef> edges) {
-  TGraphDef tree;
-  tree.VertexCount = n;
-  int j = 1;
-  for (const TEdgeDef& edge : edges) tree.Edges[j++] = edge;
+inline TWorkbenchState Confirmed(const TGraphDef& tree) {
   TWorkbenchState state;
   ConfirmTree(state, tree);
   return state;
 }
 
-inline TWorkbenchState ConfirmedPath(int n) {
-  TWorkbenchState state;
-  TGraphDef path;
-  path.VertexCount = n;
-  for (int j = 1; j < n; ++j) {
-    path.Edges[j] = {static_cast<std::uint8_t>(j), static_cast<std::uint8_t>(j + 1)};
-  }
-  ConfirmTree(state, path);
-  return state;
+inline TWorkbenchState ConfirmedTree(int n, const std::vector<std::pair<int, int>>& edges) {
+  return Confirmed(GraphOf(n, edges));
 }
+
+inline TWorkbenchState ConfirmedPath(int n) { return Confirmed(Path(n)); }
 
 inline TNumbers Numbers(std::initializer_list<int> values) {
   TNumbers numbers{};

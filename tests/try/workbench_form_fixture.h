@@ -14,18 +14,13 @@
 #include "try/edge_marks.h"
 #include "try/workbench_form.h"
 #include "toolkit/message_box.h"
+#include "tests/support/message_box_recorder.h"
 #include "tests/support/qt_application.h"
 #include "lang/texts.h"
 
 class TryForm1Test : public ::testing::Test {
  protected:
-  void SetUp() override {
-    EnsureApplication();
-    SetMessageBoxSeam([this](BoxKind kind, const std::string& text) {
-      boxes.push_back((kind == BoxKind::Error ? "error: " : "") + text);
-    });
-  }
-  void TearDown() override { SetMessageBoxSeam({}); }
+  void SetUp() override { EnsureApplication(); }
 
   bool Shown(QWidget* widget) const { return widget->isVisibleTo(form); }
   static std::string Text(QLabel* label) { return label->text().toStdString(); }
@@ -44,7 +39,8 @@ class TryForm1Test : public ::testing::Test {
     return FromQColor(form->g->Image().pixelColor(mark.X - 8, mark.Y + 7));
   }
 
-  std::vector<std::string> boxes;
+  MessageBoxRecorder recorder;
+  std::vector<Box>& boxes = recorder.boxes;
   TForm1* form = nullptr;
 };
 

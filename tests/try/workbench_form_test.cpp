@@ -75,16 +75,17 @@ TEST_F(TryEnglishForm, ConfirmOfFiveAfterEightHidesBoxesAndKeepsTexts) {
 TEST_F(TryEnglishForm, RejectedListShowsTheMessageAndChangesNothing) {
   Confirm("1 2\n2 3");
   Confirm("1 2\n3 4");
-  EXPECT_EQ(boxes, std::vector<std::string>{"Error in line 2 (wrong number)."});
+  EXPECT_EQ(boxes, (std::vector<Box>{{BoxKind::Message, "Error in line 2 (wrong number)."}}));
   EXPECT_EQ(form->State.Tree.VertexCount, 3);
   // The focus went back to the memo, which resets the window for the edge list.
   EXPECT_FALSE(Shown(form->Button3));
   EXPECT_TRUE(Text(form->Label5).empty());
   EXPECT_EQ(Text(form->Label2), "Graph has 3 vertices.");
   Confirm("1 2\n3 x");
-  EXPECT_EQ(boxes.back(), "error: 'x' is not a valid integer value.");
+  EXPECT_EQ(boxes.back(), (Box{BoxKind::Error, "'x' is not a valid integer value."}));
   Confirm("1 2\n1 3\n1 4\n2 3");
-  EXPECT_EQ(boxes.back(), "Error: vertex 5 is not included in graph definition.");
+  EXPECT_EQ(boxes.back(),
+            (Box{BoxKind::Message, "Error: vertex 5 is not included in graph definition."}));
 }
 
 TEST_F(TryEnglishForm, EnteringTheMemoHidesTheTreeControlsButKeepsPictureAndBoxes) {

@@ -28,7 +28,9 @@ TEST_F(TryEnglishForm, EnterChecksMarksDrawsTheBoardAndRecordsTheFill) {
 
   Fill({"2", "2"});
   form->Button2Click();
-  EXPECT_EQ(boxes, std::vector<std::string>{"Error: vertices 1 and 2 have the same number: 2."});
+  EXPECT_EQ(
+      boxes,
+      (std::vector<Box>{{BoxKind::Message, "Error: vertices 1 and 2 have the same number: 2."}}));
   EXPECT_EQ(form->State.HistoryPos, 1);
   EXPECT_EQ(MarkOnPicture(0, Numbers({2, 3, 1})), clGreen);  // the picture is unchanged
 
@@ -215,6 +217,7 @@ TEST_F(TryForm1Test, SlovakSearchSentences) {
   EXPECT_EQ(slovak.Button3->text().toStdString(), "Navrhnúť riešenie");
   Fill({"4"});
   slovak.Button2Click();
-  EXPECT_EQ(boxes, std::vector<std::string>{"Chyba v 1. vrchole (nepovolené číslo: 4)."});
+  EXPECT_EQ(boxes,
+            (std::vector<Box>{{BoxKind::Message, "Chyba v 1. vrchole (nepovolené číslo: 4)."}}));
 }
 }  // namespace
