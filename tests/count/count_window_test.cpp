@@ -9,6 +9,7 @@
 
 #include "tests/support/qt_application.h"
 
+#include <fstream>
 #include <memory>
 #include <utility>
 #include <vector>
