@@ -121,11 +121,8 @@ class CounterSoak {
   }
 
   void Key(Qt::Key key, const char* name) {
-    QWidget* focus = QApplication::focusWidget();
-    run_.Record(std::string("press ") + name + " in " +
-                (focus ? focus->metaObject()->className() : "the window"));
     if (key == Qt::Key_Return) counted_ = Pending();
-    QTest::keyClick(focus ? focus : &form_, key);
+    soak::PressKey(run_, form_, key, name);
   }
 
   // What lies where a tables file goes: nothing, a folder, or a full disk.

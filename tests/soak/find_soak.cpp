@@ -56,12 +56,13 @@ class FinderSoak {
       : run_(run), form_(form), texts_(texts) {}
 
   void Act() {
-    std::vector<std::function<void()>> choices = {[this] { TypeEdges(); },
-                                                  [this] { TypeEdges(); },
-                                                  [this] { Toggle(); },
-                                                  [this] { Key(Qt::Key_Return, "Enter"); },
-                                                  [this] { Key(Qt::Key_Tab, "Tab"); },
-                                                  [this] { Disk(); }};
+    std::vector<std::function<void()>> choices = {
+        [this] { TypeEdges(); },
+        [this] { TypeEdges(); },
+        [this] { Toggle(); },
+        [this] { soak::PressKey(run_, form_, Qt::Key_Return, "Enter"); },
+        [this] { soak::PressKey(run_, form_, Qt::Key_Tab, "Tab"); },
+        [this] { Disk(); }};
     if (form_.Button1->isEnabled()) {
       for (int i = 0; i < 3; ++i) choices.push_back([this] { Click(); });
     }
@@ -122,13 +123,6 @@ class FinderSoak {
   void Click() {
     run_.Record("click Button1 ");
     QTest::mouseClick(form_.Button1, Qt::LeftButton);
-  }
-
-  void Key(Qt::Key key, const char* name) {
-    QWidget* focus = QApplication::focusWidget();
-    run_.Record(std::string("press ") + name + " in " +
-                (focus ? focus->metaObject()->className() : "the window"));
-    QTest::keyClick(focus ? focus : &form_, key);
   }
 
   // What lies where the report goes: nothing, a folder, or a full disk.

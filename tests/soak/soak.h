@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <QWidget>
 #include <cstdint>
 #include <cstdlib>
@@ -151,6 +152,16 @@ inline std::string Quoted(std::string text) {
     if (c == '\n') c = '|';
   }
   return "\"" + text + "\"";
+}
+
+// Presses `key` where the focus is (on `window` when nothing has it) and
+// records where it went.
+inline void PressKey(Run& run, QWidget& window, Qt::Key key, const char* name) {
+  QWidget* focus = QApplication::focusWidget();
+  run.Record(std::string("press ") + name + " in " +
+             (focus ? focus->objectName().toStdString() + "/" + focus->metaObject()->className()
+                    : "the window"));
+  QTest::keyClick(focus ? focus : &window, key);
 }
 
 // Runs `count` actions; after each one `problem` returns "" or what is wrong.

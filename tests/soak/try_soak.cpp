@@ -101,8 +101,8 @@ class WorkbenchSoak {
     if (form_.Button4->isVisible() && form_.Button4->isEnabled()) {
       for (int i = 0; i < 3; ++i) choices.push_back([this] { HoldButton4(); });
     }
-    choices.push_back([this] { Key(Qt::Key_Return, "Enter"); });
-    choices.push_back([this] { Key(Qt::Key_Tab, "Tab"); });
+    choices.push_back([this] { soak::PressKey(run_, form_, Qt::Key_Return, "Enter"); });
+    choices.push_back([this] { soak::PressKey(run_, form_, Qt::Key_Tab, "Tab"); });
     run_.Any(choices)();
   }
 
@@ -131,18 +131,17 @@ class WorkbenchSoak {
     if (s.SolutionCount != static_cast<int>(s.Solutions.size()))
       return "SolutionCount differs from the rows";
     if (form_.tab->isVisible() && form_.tabid->isVisible()) return "both boards shown";
-    if (messages_ != nullptr) {
-      for (const auto& [kind, text] : *messages_) {
-        if (kind == BoxKind::Error && !soak::IsConversionReport(text))
-          return "unexpected error report: " + text;
-        if (kind == BoxKind::Message && !IsWorkbenchMessage(text))
-          return "unexpected message: " + text;
-      }
+    for (const auto& [kind, text] : messages) {
+      if (kind == BoxKind::Error && !soak::IsConversionReport(text))
+        return "unexpected error report: " + text;
+      if (kind == BoxKind::Message && !IsWorkbenchMessage(text))
+        return "unexpected message: " + text;
     }
     return "";
   }
 
-  const std::vector<Box>* messages_ = nullptr;
+  MessageBoxRecorder recorder;
+  std::vector<Box>& messages = recorder.boxes;
 
  private:
   static bool Usable(const QWidget* w) { return w->isVisible() && w->isEnabled(); }
@@ -266,14 +265,6 @@ class WorkbenchSoak {
     QTest::mouseRelease(form_.Button4, Qt::LeftButton);
   }
 
-  void Key(Qt::Key key, const char* name) {
-    QWidget* focus = QApplication::focusWidget();
-    run_.Record(std::string("press ") + name + " in " +
-                (focus ? focus->objectName().toStdString() + "/" + focus->metaObject()->className()
-                       : "the window"));
-    QTest::keyClick(focus ? focus : &form_, key);
-  }
-
   soak::Run& run_;
   TForm1& form_;
   const TryTexts& texts_;
@@ -281,24 +272,7 @@ class WorkbenchSoak {
 };
 
 void SoakEdition(const TryTexts& texts, std::uint32_t seed, int actions) {
-  EnsureApplication();
-  MessageBoxRecorder recorder;
-  {
-    soak::Run run(seed);
-    TForm1 form(texts);
-    form.show();
-    form.activateWindow();
-    QApplication::processEvents();
-    WorkbenchSoak soak(run, form, texts);
-    soak.messages_ = &recorder.boxes;
-    soak::Soak(
-        run, run.Actions(actions),
-        [&] {
-          recorder.boxes.clear();
-          soak.Act();
-        },
-        [&] { return soak.Problem(); });
-  }
+  soak::SoakWindow<TForm1, WorkbenchSoak>(texts, seed, actions);
 }
 
 TEST(WorkbenchSoak, EnglishEdition) { SoakEdition(EnglishTexts().workbench, 1, 2000); }
