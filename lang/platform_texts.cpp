@@ -3,7 +3,11 @@
 namespace platform_texts {
 
 std::string NotAnInteger(std::string_view text) {
-  return "'" + std::string(text) + "' is not a valid integer value.";
+  // Appended in place: "'" + std::string trips GCC 12's -Wrestrict at -O3.
+  std::string message = "'";
+  message += text;
+  message += "' is not a valid integer value.";
+  return message;
 }
 
 std::string CannotCreate(std::string_view file, std::string_view reason) {

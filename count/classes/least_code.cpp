@@ -364,13 +364,13 @@ bool TLeastCodeSolver::HooksCanTakeLabels(const TEmbedding& e, std::uint32_t res
   if (std::popcount(any) < hooks) return false;
   // Most calls succeed with each hook taking its lowest label still free.
   std::uint32_t taken = 0;
-  int h = 0;
-  for (; h < hooks; ++h) {
-    const std::uint32_t left = allowed[h] & ~taken;
+  int greedy = 0;
+  for (; greedy < hooks; ++greedy) {
+    const std::uint32_t left = allowed[greedy] & ~taken;
     if (left == 0) break;
     taken |= left & (0u - left);
   }
-  if (h == hooks) return true;
+  if (greedy == hooks) return true;
   int owner[kMaxClassVertices + 2];
   std::fill(std::begin(owner), std::end(owner), -1);
   int pathHook[kMaxClassVertices + 1];

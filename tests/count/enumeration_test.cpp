@@ -72,9 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CountCase{2, 1, 1}, CountCase{3, 1, 2}, CountCase{4, 2, 6},
                       CountCase{5, 3, 24}, CountCase{6, 6, 120}, CountCase{7, 11, 720},
                       CountCase{8, 23, 5040}, CountCase{9, 47, 40320}, CountCase{10, 106, 362880}),
-    [](const auto& info) {
+    [](const auto& row) {
       std::string name = "n";  // built in place: "n" + std::string trips GCC 12's -Wrestrict
-      name += std::to_string(info.param.n);
+      name += std::to_string(row.param.n);
       return name;
     });
 

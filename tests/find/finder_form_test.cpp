@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, FinderRun,
                                                    {},
                                                    "There are 0 graceful labelings.",
                                                    "There are 0 graceful labelings."}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& row) { return row.param.name; });
 
 // Records when Memo1, CheckBox1 and Button1 are disabled or enabled, and what
 // Label1, Memo2 and tables.txt hold at that moment.

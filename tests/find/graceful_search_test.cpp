@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         Example{"path_of_4", Path(4), {{2, 3, 1, 4}, {1, 4, 2, 3}, {4, 1, 3, 2}, {3, 2, 4, 1}}, 4},
         Example{"star_of_4", Star(4, 1), {{1, 2, 3, 4}, {4, 1, 2, 3}}, 12},
         Example{"triangle_and_edge", GraphOf(5, {{1, 2}, {2, 3}, {3, 1}, {4, 5}}), {}, 0}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& row) { return row.param.name; });
 
 // The fast walk against the slow one on larger graphs: the same labelings,
 // in the same order, and each with its complement.
