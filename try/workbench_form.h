@@ -1,5 +1,15 @@
-// The workbench window Form1. Its handlers read the controls, call the logic
-// and write the controls; all state lives in State.
+// The workbench window Form1. Left, the edge list: Memo1 takes the edges,
+// Button1 confirms them, Button7 removes the leaves of the tree. Middle, the
+// tree picture g with a yellow box e01..e20 on every vertex for its number,
+// the prompt Label5 above the tree and the vertex count Label2 under it;
+// Button2 (ENTER) checks the numbers and marks the edges, Button8 and Button9
+// step back and forward through the checked fillings. Right, Button3 searches
+// the labelings and recommends one: Label1 and Label6 count them, Label4,
+// Label7 and Label8 give the recommended numbers, Button5 copies them into
+// the boxes and Button4, while held, shows them as the chessboard tabid in
+// place of tab, the board of the typed numbers; Button6 empties the boxes.
+// The handlers read the controls, call the logic and write the controls; all
+// state lives in State.
 #pragma once
 
 #include <QWidget>
@@ -18,9 +28,12 @@ class QPushButton;
 
 class TForm1 : public QWidget {
  public:
+  static constexpr int kClientWidth = 857;
+  static constexpr int kClientHeight = 516;
+
   explicit TForm1(const TryTexts& texts, QWidget* parent = nullptr);
 
-  // Controls, named as in the window design.
+  // Controls, by the names the handlers use.
   QLabel* Label1;
   QLabel* Label2;
   QLabel* Label3;
@@ -73,6 +86,11 @@ class TForm1 : public QWidget {
 
  private:
   void CreateControls();
+  void CreateEdgeEntry();
+  void CreateTreePicture();
+  void CreateFillingControls();
+  void CreateRecommendation();
+  void CreateChessboards();
   void SetTabOrder();
   void ConfirmSteps(const TGraphDef& tree);
   void FocusMemo1();
@@ -83,6 +101,7 @@ class TForm1 : public QWidget {
   void RestoreFill();
   void SearchAndRecommend();
   void ShowRecommendation();
+  void SetRecommendedNumbers(const std::string& text);
 
   const TryTexts& texts_;
   bool button2Default_ = false;
@@ -90,7 +109,5 @@ class TForm1 : public QWidget {
   bool closeRequested_ = false;
 };
 
-// Sets a label's text and fits the label to it.
-void SetLabel(QLabel* label, const std::string& text);
 // A tab stop: reachable with the Tab key. Without one, a click still focuses.
 void SetTabStop(QWidget* widget, bool on);
