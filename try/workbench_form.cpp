@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QCloseEvent>
 
-#include "try/drawing.h"
 #include "common/edge_list_reader.h"
 #include "try/edge_marks.h"
 #include "try/fill_check.h"
@@ -113,6 +112,7 @@ void TForm1::CreateEdgeEntry() {
 void TForm1::CreateTreePicture() {
   g = new Picture(this, kPictureSize, kPictureSize);
   g->move(kPictureLeft, kPictureTop);
+  OfferPictureMenu(g);
   // The prompt above the tree and the vertex count under it, over the picture.
   Label5 = MakeLabel(this, kPictureLeft + 8, 21, true);
   Label2 = MakeLabel(this, kPictureLeft + 8, 488, false);
@@ -172,6 +172,8 @@ void TForm1::CreateChessboards() {
   tabid = new Picture(this, board::kImageSize, board::kImageSize);
   tabid->move(kBoardsLeft, kBoardsTop);
   tabid->hide();
+  OfferPictureMenu(tab);
+  OfferPictureMenu(tabid);
 
   Button6 = MakeButton(this, texts_.clearNumbers, kColumnLeft, 480, kColumnWidth, 25);
   Button6->hide();
@@ -249,7 +251,7 @@ void TForm1::ConfirmSteps(const TGraphDef& tree) {
   Button3->setEnabled(true);
   Button6->setEnabled(true);
   const TVertexSet all = AllVertices(n);
-  DrawTreePicture(g->GetCanvas(), State, all, State.Tree.Edges);
+  ShowTree(all, State.Tree.Edges);
   for (int k = 1; k <= kMaxVertices; ++k) {
     SetTabStop(e[k], true);
     e[k]->setToolTip(QString::fromStdString(texts_.boxHint.With(k)));
@@ -289,6 +291,8 @@ void TForm1::Button4MouseDown() {
 void TForm1::Button4MouseUp() {
   tab->show();
   tabid->hide();
+  OfferPictureMenu(tab);
+  OfferPictureMenu(tabid);
 }
 
 void TForm1::Button5Click() {
@@ -319,8 +323,8 @@ void TForm1::Button2Click() {
     PushFill(State);
     Button9->setEnabled(ForwardEnabled(State));
     Button8->setEnabled(BackEnabled(State));
-    DrawEdgeMarks(g->GetCanvas(), ComputeEdgeMarks(State, State.Fill));
-    DrawChessboard(tab->GetCanvas(), State.n(), State.Tree.Edges, State.Fill);
+    ShowEdgeMarks(State.Fill);
+    ShowBoard(tab, State.Tree.Edges, State.Fill);
     Button4->hide();
     Button5->hide();
     Button3->setEnabled(true);
@@ -351,8 +355,8 @@ void TForm1::RestoreFill() {
     for (int k = 1; k <= kMaxVertices; ++k)
       e[k]->setText(QString::fromStdString(record.Entries[k]));
     const TNumbers numbers = RestoredNumbers(State);
-    DrawEdgeMarks(g->GetCanvas(), ComputeEdgeMarks(State, numbers));
-    DrawChessboard(tab->GetCanvas(), State.n(), State.Tree.Edges, numbers);
+    ShowEdgeMarks(numbers);
+    ShowBoard(tab, State.Tree.Edges, numbers);
     Button4->hide();
     Button5->hide();
     // A second search must never start inside a running one.
@@ -373,8 +377,8 @@ void TForm1::Button7Click() {
   for (QPushButton* button : {Button2, Button3, Button6, Button8, Button9})
     button->setEnabled(false);
   const TVertexSet present = RemoveLeaves(State);
-  DrawTreePicture(g->GetCanvas(), State, present, State.RemainingEdges);
-  DrawChessboard(tab->GetCanvas(), State.n(), State.RemainingEdges, State.Fill);
+  ShowTree(present, State.RemainingEdges);
+  ShowBoard(tab, State.RemainingEdges, State.Fill);
   PlaceVertexBoxes(present);
   if (FewerThanTwoEdges(State)) Button7->setEnabled(false);
 }
@@ -457,8 +461,7 @@ void TForm1::ShowRecommendation() {
   SetCaption(Label4, lines.label4);
   SetRecommendedNumbers(lines.label7);
   SetCaption(Label8, lines.label8);
-  DrawChessboard(tabid->GetCanvas(), State.n(), State.Tree.Edges,
-                 State.Solutions[State.BestSolution - 1]);
+  ShowBoard(tabid, State.Tree.Edges, State.Solutions[State.BestSolution - 1]);
   Button4->show();
   Button5->show();
 }

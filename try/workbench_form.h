@@ -12,17 +12,23 @@
 // state lives in State.
 #pragma once
 
+#include <QByteArray>
+#include <QImage>
+#include <QString>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <string>
 
 #include "toolkit/canvas.h"
 #include "lang/try_texts.h"
+#include "try/picture.h"
 #include "try/workbench_pump.h"
 #include "try/workbench_state.h"
 
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -78,6 +84,21 @@ class TForm1 : public QWidget {
   // Whether Button2 is the default button (Enter in a box presses it).
   bool Button2IsDefault() const { return button2Default_; }
 
+  // The pictures g, tab and tabid out of the window. The context menu (save
+  // as PNG, save as SVG, copy) is offered once the area shows a picture and
+  // not while a search runs; otherwise PictureMenu gives null.
+  std::unique_ptr<QMenu> PictureMenu(Picture* area);
+  // What the user sees in the area: its picture with the boxes, labels and
+  // buttons over it.
+  QImage PictureImage(Picture* area);
+  // The area's picture as vectors, the boxes with their present texts.
+  QByteArray PictureSvg(Picture* area) const;
+  // A file that cannot be written is reported with its name and the reason;
+  // nothing else changes.
+  bool SavePicturePng(Picture* area, const QString& path);
+  bool SavePictureSvg(Picture* area, const QString& path);
+  void CopyPicture(Picture* area);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   // Closing during a search stops the search first; the window closes once
@@ -101,9 +122,20 @@ class TForm1 : public QWidget {
   void RestoreFill();
   void SearchAndRecommend();
   void ShowRecommendation();
+  // Paint g, tab or tabid from a description that is kept for the files.
+  void ShowTree(const TVertexSet& present, const TEdgeTable& edges);
+  void ShowEdgeMarks(const TNumbers& numbers);
+  void ShowBoard(Picture* board, const TEdgeTable& edges, const TNumbers& numbers);
+  void OfferPictureMenu(Picture* area);
+  void SavePictureAs(Picture* area, bool svg);
+  bool WritePicture(const QString& path, const QByteArray& bytes);
   void SetRecommendedNumbers(const std::string& text);
 
   const TryTexts& texts_;
+  // What g, tab and tabid show, as painted.
+  TreePicture shownTree_;
+  BoardPicture shownTab_;
+  BoardPicture shownTabid_;
   bool button2Default_ = false;
   WorkbenchPump* pump_ = nullptr;
   bool closeRequested_ = false;
