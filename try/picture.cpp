@@ -1,6 +1,7 @@
 #include "try/picture.h"
 
 #include "try/chessboard_grid.h"
+#include "try/tree_confirm.h"
 
 TreePicture DescribeTree(const TWorkbenchState& state, const TVertexSet& present,
                          const TEdgeTable& edges, const TNumbers& numbers) {
@@ -69,4 +70,16 @@ BoardPicture DescribeBoard(int n, const TEdgeTable& edges, const TNumbers& numbe
     }
   }
   return picture;
+}
+
+TreePicture DescribeLabeledTree(const TGraphDef& tree, const TNumbers& numbers, bool withMarks) {
+  TWorkbenchState state;
+  ConfirmTree(state, tree);
+  TreePicture picture = DescribeTree(state, AllVertices(tree.VertexCount), tree.Edges, numbers);
+  if (withMarks) AddEdgeMarks(picture, ComputeEdgeMarks(state, numbers));
+  return picture;
+}
+
+BoardPicture DescribeLabeledBoard(const TGraphDef& tree, const TNumbers& numbers) {
+  return DescribeBoard(tree.VertexCount, tree.Edges, numbers);
 }

@@ -93,3 +93,10 @@ struct BoardPicture {
 };
 
 BoardPicture DescribeBoard(int n, const TEdgeTable& edges, const TNumbers& numbers);
+
+// A tree typed as an edge list, without a window: the layout that Confirm
+// gives it, the boxes showing `numbers` (0 = none) and, with `withMarks`,
+// the marks that ENTER draws for those numbers.
+TreePicture DescribeLabeledTree(const TGraphDef& tree, const TNumbers& numbers, bool withMarks);
+// Its chessboard, as ENTER draws it on tab.
+BoardPicture DescribeLabeledBoard(const TGraphDef& tree, const TNumbers& numbers);

@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <functional>
 
+#include "toolkit/canvas.h"
 #include "toolkit/colors.h"
+#include "try/drawing.h"
 
 namespace {
 // Canvas pixels are cells [x, x + 1); a one-pixel pen runs through their
@@ -143,6 +145,33 @@ QByteArray BoardSvg(const BoardPicture& picture) {
     for (const TPoint& disc : picture.discs)
       Disc(painter, disc, picture.discRadius, BoardPicture::kInk);
   });
+}
+
+QImage TreeImage(const TreePicture& picture) {
+  QImage image(TreePicture::kSize, TreePicture::kSize, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  Canvas canvas(image);
+  PaintTree(canvas, picture);
+  PaintEdgeMarks(canvas, picture);
+  const int box = TreePicture::kBoxSize;
+  for (const TreePicture::Vertex& vertex : picture.vertices) {
+    const int left = vertex.centre.x - box / 2, top = vertex.centre.y - box / 2;
+    canvas.SetPenWidth(1);
+    canvas.SetPenColor(TreePicture::kBox);
+    canvas.SetBrushColor(TreePicture::kBox);
+    canvas.SetBrushStyle(BrushStyle::Solid);
+    canvas.Rectangle(left, top, left + box, top + box);
+    canvas.TextOut(left + 2, top + 4, QString::fromStdString(vertex.number));
+  }
+  return image;
+}
+
+QImage BoardImage(const BoardPicture& picture) {
+  QImage image(BoardPicture::kSize, BoardPicture::kSize, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  Canvas canvas(image);
+  PaintBoard(canvas, picture);
+  return image;
 }
 
 QByteArray PngBytes(const QImage& image) {

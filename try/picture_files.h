@@ -16,6 +16,12 @@ QByteArray TreeSvg(const TreePicture& picture);
 QByteArray BoardSvg(const BoardPicture& picture);
 QByteArray PngBytes(const QImage& image);
 
+// The pictures painted as the window paints them, for a PNG without a window.
+// The tree's number boxes, controls over the picture in the window, are
+// painted in: yellow squares with the number in the canvas's font.
+QImage TreeImage(const TreePicture& picture);
+QImage BoardImage(const BoardPicture& picture);
+
 // Writes the bytes to the file; returns "" or why the file could not be
 // written (a missing folder, a full disk).
 std::string WriteBytes(const QString& path, const QByteArray& bytes);

@@ -11,7 +11,9 @@
 #include "tests/support/temp_dir.h"
 #include "tests/try/workbench_fixture.h"
 #include "tests/try/workbench_form_fixture.h"
+#include "try/drawing.h"
 #include "try/layout.h"
+#include "try/picture_files.h"
 
 namespace {
 // The path 1-2-..-7 numbered 1 7 2 6 3 5 4 and checked: every mark green.
@@ -31,12 +33,12 @@ class TryPictures : public TryEachEdition {
     ConfirmNumberedPath(*form);
   }
   // The children of the window drawn over the area, in its coordinates.
-  // Without the number boxes when `boxes` is false.
-  std::vector<QRect> Covers(QWidget* area, bool boxes = true) const {
+  // Without the number boxes when `withBoxes` is false.
+  std::vector<QRect> Covers(QWidget* area, bool withBoxes = true) const {
     std::vector<QRect> covers;
     for (QWidget* child : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       if (child == area || !child->isVisible()) continue;
-      if (!boxes && qobject_cast<QLineEdit*>(child) != nullptr) continue;
+      if (!withBoxes && qobject_cast<QLineEdit*>(child) != nullptr) continue;
       const QRect over = child->geometry().intersected(area->geometry());
       if (!over.isEmpty()) covers.push_back(over.translated(-area->pos()));
     }
@@ -80,7 +82,7 @@ TEST_P(TryPictures, TheSvgHoldsTheTreeAtTheLayoutsPointsAndLooksLikeThePng) {
   const QByteArray svg = form->PictureSvg(form->g);
   QXmlStreamReader xml(svg);
   int discs = 0, edges = 0;
-  std::vector<std::pair<std::string, QPointF>> texts;
+  std::vector<std::pair<std::string, QPointF>> drawn;
   while (!xml.atEnd()) {
     if (xml.readNext() != QXmlStreamReader::StartElement) continue;
     const QXmlStreamAttributes a = xml.attributes();
@@ -98,7 +100,7 @@ TEST_P(TryPictures, TheSvgHoldsTheTreeAtTheLayoutsPointsAndLooksLikeThePng) {
       ++edges;
     } else if (xml.name() == u"text") {
       const QPointF at(a.value("x").toDouble(), a.value("y").toDouble());
-      texts.emplace_back(xml.readElementText().trimmed().toStdString(), at);
+      drawn.emplace_back(xml.readElementText().trimmed().toStdString(), at);
     }
   }
   ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
@@ -109,11 +111,11 @@ TEST_P(TryPictures, TheSvgHoldsTheTreeAtTheLayoutsPointsAndLooksLikeThePng) {
     const QRectF box = QRectF(form->e[v]->geometry()).translated(-form->g->pos());
     const std::string number = form->e[v]->text().toStdString();
     EXPECT_TRUE(
-        std::any_of(texts.begin(), texts.end(),
+        std::any_of(drawn.begin(), drawn.end(),
                     [&](const auto& t) { return t.first == number && box.contains(t.second); }))
         << "vertex " << v;
   }
-  EXPECT_EQ(texts.size(), 7u + 6u);
+  EXPECT_EQ(drawn.size(), 7u + 6u);
 
   // Rendered, it matches the window's pixels where no label or button lies
   // over the picture, but for the antialiased rims of discs, lines and text
@@ -203,6 +205,39 @@ TEST_P(TryPictures, TheMenuOffersSaveAndCopyButNotDuringASearch) {
   });
   form->Button3Click();
   EXPECT_TRUE(ran);
+}
+
+// Without a window, as the command line draws: the boxes are painted in.
+TEST(TryPictureImages, TheTreeImageHasTheWindowsPictureWithTheBoxesPaintedIn) {
+  EnsureApplication();
+  TGraphDef path;
+  path.VertexCount = 7;
+  for (int j = 1; j < 7; ++j) path.Edges[j] = {std::uint8_t(j), std::uint8_t(j + 1)};
+  const TNumbers numbers = Numbers({1, 7, 2, 6, 3, 5, 4});
+  const TreePicture picture = DescribeLabeledTree(path, numbers, true);
+  const QImage image = TreeImage(picture);
+  ASSERT_EQ(picture.marks.size(), 6u);
+  for (const TreePicture::Mark& mark : picture.marks) {
+    EXPECT_EQ(FromQColor(image.pixelColor(mark.centre.x - 8, mark.centre.y + 7)), clGreen);
+  }
+  const TPoint v1 = picture.vertices[0].centre;
+  EXPECT_EQ(v1, (TPoint{450, 250}));
+  EXPECT_EQ(FromQColor(image.pixelColor(v1.x + 9, v1.y + 9)), clYellow);  // the box
+  EXPECT_EQ(FromQColor(image.pixelColor(v1.x + 12, v1.y)), clBlack);      // the disc's ring
+  EXPECT_EQ(FromQColor(image.pixelColor(10, 10)), clAqua);
+  // Some of the box's pixels are the number's.
+  int ink = 0;
+  for (int y = v1.y - 10; y < v1.y + 10; ++y)
+    for (int x = v1.x - 10; x < v1.x + 10; ++x)
+      ink += FromQColor(image.pixelColor(x, y)) == clBlack;
+  EXPECT_GT(ink, 3);
+
+  const QImage board = BoardImage(DescribeLabeledBoard(path, numbers));
+  QImage drawn(250, 250, QImage::Format_RGB32);
+  drawn.fill(Qt::white);
+  Canvas canvas(drawn);
+  DrawChessboard(canvas, 7, path.Edges, numbers);
+  EXPECT_EQ(board, drawn);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, TryPictures, ::testing::Values("en", "sk"));
