@@ -27,11 +27,11 @@ std::string Colour(TColor colour) {
 }
 
 std::string Styles() {
-  const std::string box = "box/.style={rectangle,fill=" + Colour(TreePicture::kBox) +
+  const std::string box = "numberbox/.style={rectangle,fill=" + Colour(TreePicture::kBox) +
                           ",minimum size=" + Length(TreePicture::kBoxSize) +
                           ",inner sep=0pt,font=\\sffamily\\scriptsize}";
   const std::string mark =
-      "mark/.style={rectangle,minimum size=" + Length(2 * TreePicture::kMarkHalf) +
+      "diffmark/.style={rectangle,minimum size=" + Length(2 * TreePicture::kMarkHalf) +
       ",inner sep=0pt,font=\\sffamily\\tiny}";
   return "[" + box + ",\n  " + mark + "]";
 }
@@ -51,11 +51,11 @@ std::string TreeTikz(const TreePicture& picture) {
             ";\n";
   }
   for (const TreePicture::Vertex& vertex : picture.vertices) {
-    tikz += "  \\fill[" + ink + "] (v" + std::to_string(vertex.v) +
+    tikz += "  \\fill[fill=" + ink + "] (v" + std::to_string(vertex.v) +
             ") circle[radius=" + Length(TreePicture::kDiscRadius) + "];\n";
   }
   for (const TreePicture::Edge& edge : picture.edges) {
-    tikz += "  \\draw[" + ink + ",line width=" + Length(TreePicture::kEdgeWidth) + "] (v" +
+    tikz += "  \\draw[draw=" + ink + ",line width=" + Length(TreePicture::kEdgeWidth) + "] (v" +
             std::to_string(edge.a) + ") -- (v" + std::to_string(edge.b) + ");\n";
   }
   for (const TreePicture::Mark& mark : picture.marks) {
@@ -65,12 +65,12 @@ std::string TreeTikz(const TreePicture& picture) {
     std::string text = mark.text;
     while (!text.empty() && text.front() == ' ') text.erase(text.begin());
     while (!text.empty() && text.back() == ' ') text.pop_back();
-    tikz += "  \\path (v" + std::to_string(edge.a) + ") -- node[mark,pos=" + Number(mark.along) +
-            ",fill=" + Colour(mark.colour) + "] {" + text + "} (v" + std::to_string(edge.b) +
-            ");\n";
+    tikz += "  \\path (v" + std::to_string(edge.a) +
+            ") -- node[diffmark,pos=" + Number(mark.along) + ",fill=" + Colour(mark.colour) +
+            "] {" + text + "} (v" + std::to_string(edge.b) + ");\n";
   }
   for (const TreePicture::Vertex& vertex : picture.vertices) {
-    tikz += "  \\node[box] at (v" + std::to_string(vertex.v) + ") {" + vertex.number + "};\n";
+    tikz += "  \\node[numberbox] at (v" + std::to_string(vertex.v) + ") {" + vertex.number + "};\n";
   }
   tikz += "\\end{tikzpicture}\n";
   return tikz;

@@ -83,9 +83,9 @@ TEST(TryTikz, ThePathOfSevenHasItsNodesEdgesNumbersAndDifferences) {
   std::string line;
   int discs = 0, edges = 0;
   std::vector<std::string> boxes, differences;
-  const std::regex box(R"(\\node\[box\] at \(v\d+\) \{(\d*)\};)");
+  const std::regex box(R"(\\node\[numberbox\] at \(v\d+\) \{(\d*)\};)");
   const std::regex mark(
-      R"(\\path \(v\d+\) -- node\[mark,pos=0\.50,fill=\{rgb,255:red,0;green,128;blue,0\}\] \{(\d+)\} \(v\d+\);)");
+      R"(\\path \(v\d+\) -- node\[diffmark,pos=0\.50,fill=\{rgb,255:red,0;green,128;blue,0\}\] \{(\d+)\} \(v\d+\);)");
   std::smatch match;
   while (std::getline(lines, line)) {
     if (line.find("circle[radius=0.30cm]") != std::string::npos) ++discs;
