@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <regex>
+#include <optional>
 #include <sstream>
 
 #include "tests/support/temp_dir.h"
@@ -83,16 +83,20 @@ TEST(TryTikz, ThePathOfSevenHasItsNodesEdgesNumbersAndDifferences) {
   std::string line;
   int discs = 0, edges = 0;
   std::vector<std::string> boxes, differences;
-  const std::regex box(R"(\\node\[numberbox\] at \(v\d+\) \{(\d*)\};)");
-  const std::regex mark(
-      R"(\\path \(v\d+\) -- node\[diffmark,pos=0\.50,fill=\{rgb,255:red,0;green,128;blue,0\}\] \{(\d+)\} \(v\d+\);)");
-  std::smatch match;
+  // The node text of a line that holds `node`: what its last braces hold.
+  auto nodeText = [](const std::string& text,
+                     const std::string& node) -> std::optional<std::string> {
+    if (text.find(node) == std::string::npos) return std::nullopt;
+    const size_t open = text.rfind('{');
+    return text.substr(open + 1, text.find('}', open) - open - 1);
+  };
+  const std::string greenMark = "node[diffmark,pos=0.50,fill={rgb,255:red,0;green,128;blue,0}]";
   while (std::getline(lines, line)) {
     if (line.find("circle[radius=0.30cm]") != std::string::npos) ++discs;
     if (line.find("\\draw[") != std::string::npos && line.find(" -- ") != std::string::npos)
       ++edges;
-    if (std::regex_search(line, match, box)) boxes.push_back(match[1]);
-    if (std::regex_search(line, match, mark)) differences.push_back(match[1]);
+    if (auto number = nodeText(line, "\\node[numberbox] at (v")) boxes.push_back(*number);
+    if (auto d = nodeText(line, greenMark)) differences.push_back(*d);
   }
   EXPECT_EQ(discs, 7);
   EXPECT_EQ(edges, 6);
