@@ -33,6 +33,22 @@ struct NumberForms {
   std::string With(long long n) const { return std::to_string(n) + std::string(For(n)); }
 };
 
+// The context menu of the pictures and what it reports.
+struct PictureTexts {
+  std::string_view savePng;
+  std::string_view saveSvg;
+  std::string_view copy;
+  std::string_view saveTitle;  // the file dialog's title
+  // A file that cannot be written: before + file + middle + reason + after.
+  std::string_view notSavedBefore;
+  std::string_view notSavedMiddle;
+  std::string_view notSavedAfter;
+  std::string NotSaved(std::string_view file, std::string_view reason) const {
+    return std::string(notSavedBefore) + std::string(file) + std::string(notSavedMiddle) +
+           std::string(reason) + std::string(notSavedAfter);
+  }
+};
+
 struct TryTexts {
   ReaderTexts reader;
 
@@ -87,6 +103,8 @@ struct TryTexts {
   std::string_view differsInAll;
   std::string_view differsInOne;
   Around differsInMany;  // m
+
+  PictureTexts pictures;
 };
 
 TryTexts EnglishTryTexts();

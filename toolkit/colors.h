@@ -1,24 +1,11 @@
-// The colour words of the window designs, 0x00BBGGRR.
+// The colour words of the windows and their Qt colours.
 #pragma once
 
 #include <QColor>
-#include <cstdint>
 
-using TColor = std::uint32_t;
+#include "common/colour_words.h"
 
-constexpr TColor clBlack = 0x000000;
-constexpr TColor clWhite = 0xFFFFFF;
-constexpr TColor clSkyBlue = 0xF0CAA6;
-constexpr TColor clMoneyGreen = 0xC0DCC0;
-constexpr TColor clAqua = 0xFFFF00;
-constexpr TColor clYellow = 0x00FFFF;
-constexpr TColor clGreen = 0x008000;
-constexpr TColor clRed = 0x0000FF;
-constexpr TColor clBlue = 0xFF0000;
-
-inline QColor ToQColor(TColor color) {
-  return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
+inline QColor ToQColor(TColor color) { return QColor(RedOf(color), GreenOf(color), BlueOf(color)); }
 
 inline TColor FromQColor(QColor color) {
   return static_cast<TColor>(color.red()) | (static_cast<TColor>(color.green()) << 8) |

@@ -1,6 +1,7 @@
 #include "toolkit/widgets.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QWidget>
 
 QString FromUtf8(std::string_view text) {
@@ -18,3 +19,5 @@ void SetBackground(QWidget* widget, TColor color, QPalette::ColorRole role) {
   widget->setPalette(palette);
   widget->setAutoFillBackground(true);
 }
+
+void SetTabMovesFocus(QPlainTextEdit* memo) { memo->setTabChangesFocus(true); }

@@ -8,6 +8,7 @@
 #include "toolkit/colors.h"
 
 class QLabel;
+class QPlainTextEdit;
 class QWidget;
 
 // The text tables are UTF-8.
@@ -18,3 +19,8 @@ void SetCaption(QLabel* label, std::string_view text);
 
 // Paints the given role of a control (Window for a form, Base for a memo).
 void SetBackground(QWidget* widget, TColor color, QPalette::ColorRole role);
+
+// The edge-list memos of the finder and the workbench: Tab and Shift+Tab move
+// the focus to the neighbouring control instead of typing a tab, which would
+// be an invisible token that the edge-list reader rejects.
+void SetTabMovesFocus(QPlainTextEdit* memo);

@@ -1,113 +1,100 @@
 #include "try/drawing.h"
 
-#include "try/edge_marks.h"
-#include "try/layout.h"
-
-void DrawTreePicture(Canvas& canvas, const TWorkbenchState& state, const TVertexSet& present,
-                     const TEdgeTable& edges) {
-  const int n = state.n();
-  canvas.SetPenColor(clBlack);
+void PaintTree(Canvas& canvas, const TreePicture& picture) {
+  // A white inside, then a flood fill of it: the ground is the whole inside
+  // of the frame, however the previous picture looked.
+  canvas.SetPenColor(TreePicture::kFrame);
   canvas.SetPenWidth(1);
   canvas.SetBrushStyle(BrushStyle::Solid);
   canvas.SetBrushColor(clWhite);
-  canvas.Rectangle(1, 1, canvas.Width() - 1, canvas.Height() - 1);
-  canvas.SetBrushColor(clAqua);
+  const int inset = TreePicture::kFrameInset;
+  canvas.Rectangle(inset, inset, canvas.Width() - inset, canvas.Height() - inset);
+  canvas.SetBrushColor(TreePicture::kGround);
   canvas.FloodFill(10, 10, clWhite, FillStyle::Surface);
-  canvas.SetPenWidth(3);
-  for (int v = 1; v <= n; ++v) {
-    if (!present[v]) continue;
-    const TPoint p = GridPoint(state, v);
-    canvas.SetBrushColor(clBlack);
-    canvas.Ellipse(p.x - 15, p.y - 15, p.x + 15, p.y + 15);
+  canvas.SetPenColor(TreePicture::kInk);
+  canvas.SetPenWidth(TreePicture::kEdgeWidth);
+  const int r = TreePicture::kDiscRadius;
+  for (const TreePicture::Vertex& vertex : picture.vertices) {
+    canvas.SetBrushColor(TreePicture::kInk);
+    canvas.Ellipse(vertex.centre.x - r, vertex.centre.y - r, vertex.centre.x + r,
+                   vertex.centre.y + r);
   }
-  for (int j = 1; j <= n - 1; ++j) {
-    if (edges[j].A == 0) continue;
-    const TPoint a = GridPoint(state, edges[j].A);
-    const TPoint b = GridPoint(state, edges[j].B);
-    canvas.MoveTo(a.x, a.y);
-    canvas.LineTo(b.x, b.y);
+  for (const TreePicture::Edge& edge : picture.edges) {
+    canvas.MoveTo(edge.from.x, edge.from.y);
+    canvas.LineTo(edge.to.x, edge.to.y);
   }
 }
 
-namespace {
-void DrawBoardGrid(Canvas& canvas, int n) {
-  canvas.SetPenWidth(3);
-  canvas.SetPenColor(clSkyBlue);
-  canvas.SetBrushColor(clSkyBlue);
-  canvas.SetBrushStyle(BrushStyle::Solid);
-  canvas.Rectangle(0, 0, canvas.Width(), canvas.Height());
-  canvas.SetPenColor(clBlack);
-  canvas.SetPenWidth(2);
-  canvas.Rectangle(25, 5, 247, 226);
-  canvas.SetPenWidth(1);
-  for (int k = 1; k <= n - 1; ++k) {
-    const int offset = board::GridLine(k, n);
-    canvas.MoveTo(25 + offset, 5);
-    canvas.LineTo(25 + offset, 225);
-    canvas.MoveTo(25, 5 + offset);
-    canvas.LineTo(245, 5 + offset);
-  }
-}
-
-void DrawDiagonalAndNumbers(Canvas& canvas, int n) {
-  const int h = board::FontHeight(n);
-  canvas.SetFont("arial", h);
-  for (int c = 1; c <= n; ++c) {
-    const int x = board::ColumnCentre(c, n);
-    const int y = board::RowCentre(c, n);
-    canvas.SetBrushColor(clBlack);
-    canvas.SetBrushStyle(BrushStyle::DiagCross);
-    canvas.FloodFill(x, y, clBlack, FillStyle::Border);
-    canvas.SetBrushStyle(BrushStyle::Clear);
-    const QString number = QString::number(c);
-    canvas.TextOut(8, y - h / 2, number);
-    canvas.TextOut(x - board::ColumnNumberShift(n), 230, number);
-  }
-}
-}  // namespace
-
-void DrawChessboard(Canvas& canvas, int n, const TEdgeTable& edges, const TNumbers& numbers) {
-  DrawBoardGrid(canvas, n);
-  DrawDiagonalAndNumbers(canvas, n);
-  canvas.SetBrushColor(clBlack);
-  canvas.SetBrushStyle(BrushStyle::Solid);
-  const int r = board::DiscRadius(n);
-  for (int j = 1; j <= n - 1; ++j) {
-    if (edges[j].A == 0) continue;
-    const int a = numbers[edges[j].A];
-    const int b = numbers[edges[j].B];
-    if (a == 0 || b == 0) continue;
-    const int xa = board::ColumnCentre(a, n), yb = board::RowCentre(b, n);
-    const int xb = board::ColumnCentre(b, n), ya = board::RowCentre(a, n);
-    canvas.Ellipse(xa - r, yb - r, xa + r, yb + r);
-    canvas.Ellipse(xb - r, ya - r, xb + r, ya + r);
-  }
-}
-
-namespace {
-TColor MarkColour(TMarkColour colour) {
-  switch (colour) {
-    case TMarkColour::Green:
-      return clGreen;
-    case TMarkColour::Red:
-      return clRed;
-    case TMarkColour::Blue:
-      return clBlue;
-  }
-  return clBlue;
-}
-}  // namespace
-
-void DrawEdgeMarks(Canvas& canvas, const TEdgeMarks& marks) {
+void PaintEdgeMarks(Canvas& canvas, const TreePicture& picture) {
   canvas.SetPenWidth(0);
   canvas.SetBrushStyle(BrushStyle::Solid);
-  for (int j = 0; j < marks.Count; ++j) {
-    const TEdgeMark& mark = marks.Marks[j];
-    const TColor colour = MarkColour(mark.Colour);
-    canvas.SetPenColor(colour);
-    canvas.SetBrushColor(colour);
-    canvas.Rectangle(mark.X - 8, mark.Y - 8, mark.X + 8, mark.Y + 8);
-    if (!mark.Text.empty())
-      canvas.TextOut(mark.TextX, mark.TextY, QString::fromStdString(mark.Text));
+  const int half = TreePicture::kMarkHalf;
+  for (const TreePicture::Mark& mark : picture.marks) {
+    canvas.SetPenColor(mark.colour);
+    canvas.SetBrushColor(mark.colour);
+    canvas.Rectangle(mark.centre.x - half, mark.centre.y - half, mark.centre.x + half,
+                     mark.centre.y + half);
+    if (!mark.text.empty())
+      canvas.TextOut(mark.textAt.x, mark.textAt.y, QString::fromStdString(mark.text));
   }
+}
+
+namespace {
+void PaintBoardGrid(Canvas& canvas, const BoardPicture& picture) {
+  canvas.SetPenWidth(3);
+  canvas.SetPenColor(BoardPicture::kGround);
+  canvas.SetBrushColor(BoardPicture::kGround);
+  canvas.SetBrushStyle(BrushStyle::Solid);
+  canvas.Rectangle(0, 0, canvas.Width(), canvas.Height());
+  canvas.SetPenColor(BoardPicture::kInk);
+  canvas.SetPenWidth(BoardPicture::kFrameWidth);
+  canvas.Rectangle(board::kLeft, board::kTop, board::kFrameRight, board::kFrameBottom);
+  canvas.SetPenWidth(1);
+  for (const int offset : picture.gridLines) {
+    canvas.MoveTo(board::kLeft + offset, board::kTop);
+    canvas.LineTo(board::kLeft + offset, board::kBottom);
+    canvas.MoveTo(board::kLeft, board::kTop + offset);
+    canvas.LineTo(board::kRight, board::kTop + offset);
+  }
+}
+
+void PaintDiagonalAndNumbers(Canvas& canvas, const BoardPicture& picture) {
+  canvas.SetFont(BoardPicture::kFont, picture.fontHeight);
+  for (int c = 1; c <= picture.n; ++c) {
+    const TPoint centre = picture.diagonal[c - 1].centre;
+    canvas.SetBrushColor(BoardPicture::kInk);
+    canvas.SetBrushStyle(BrushStyle::DiagCross);
+    canvas.FloodFill(centre.x, centre.y, BoardPicture::kInk, FillStyle::Border);
+    canvas.SetBrushStyle(BrushStyle::Clear);
+    for (const BoardPicture::Number& number :
+         {picture.numbers[2 * (c - 1)], picture.numbers[2 * (c - 1) + 1]}) {
+      canvas.TextOut(number.at.x, number.at.y, QString::fromStdString(number.text));
+    }
+  }
+}
+}  // namespace
+
+void PaintBoard(Canvas& canvas, const BoardPicture& picture) {
+  PaintBoardGrid(canvas, picture);
+  PaintDiagonalAndNumbers(canvas, picture);
+  canvas.SetBrushColor(BoardPicture::kInk);
+  canvas.SetBrushStyle(BrushStyle::Solid);
+  const int r = picture.discRadius;
+  for (const TPoint& disc : picture.discs)
+    canvas.Ellipse(disc.x - r, disc.y - r, disc.x + r, disc.y + r);
+}
+
+void DrawTreePicture(Canvas& canvas, const TWorkbenchState& state, const TVertexSet& present,
+                     const TEdgeTable& edges) {
+  PaintTree(canvas, DescribeTree(state, present, edges, TNumbers{}));
+}
+
+void DrawChessboard(Canvas& canvas, int n, const TEdgeTable& edges, const TNumbers& numbers) {
+  PaintBoard(canvas, DescribeBoard(n, edges, numbers));
+}
+
+void DrawEdgeMarks(Canvas& canvas, const TEdgeMarks& marks) {
+  TreePicture picture;
+  AddEdgeMarks(picture, marks);
+  PaintEdgeMarks(canvas, picture);
 }

@@ -35,6 +35,7 @@ TEdgeMarks ComputeEdgeMarks(const TWorkbenchState& state, const TNumbers& number
     TEdgeMark& mark = marks.Marks[marks.Count++];
     mark.X = Nearest(x);
     mark.Y = Nearest(y);
+    mark.Quarter = quarter;
     const int a = numbers[edge.A];
     const int b = numbers[edge.B];
     if (a != 0 && b != 0) {

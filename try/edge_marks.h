@@ -16,6 +16,7 @@ struct TEdgeMark {
   std::string Text;        // the difference, "" for an unnumbered end
   std::int32_t TextX = 0;  // top-left corner of the text
   std::int32_t TextY = 0;
+  bool Quarter = false;  // a quarter of the way from the first end, not halfway
 };
 
 struct TEdgeMarks {

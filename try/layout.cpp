@@ -33,9 +33,9 @@ TPoint BoxPlace(const TWorkbenchState& state, int k) {
 }
 
 namespace board {
-int GridLine(int k, int n) { return (k * 220) / n; }
-int ColumnCentre(int c, int n) { return 25 + ((c - 1) * 220 + 110) / n; }
-int RowCentre(int r, int n) { return 5 + ((r - 1) * 220 + 110) / n; }
+int GridLine(int k, int n) { return (k * kSide) / n; }
+int ColumnCentre(int c, int n) { return kLeft + ((c - 1) * kSide + kSide / 2) / n; }
+int RowCentre(int r, int n) { return kTop + ((r - 1) * kSide + kSide / 2) / n; }
 int DiscRadius(int n) { return 90 / n; }
 int FontHeight(int n) { return std::min(160 / n, 23); }
 int ColumnNumberShift(int n) {

@@ -35,8 +35,22 @@ TPoint GridPoint(const TWorkbenchState& state, int v);
 // Top-left corner of box k in the window, centred on vertex k's disc.
 TPoint BoxPlace(const TWorkbenchState& state, int k);
 
-// The chessboard: 220 pixels a side from (25, 5), n rows and columns.
+// The chessboard images tab and tabid: a board of 220 pixels a side whose n
+// rows and columns stand for the numbers 1..n, framed, with the row numbers
+// left of it and the column numbers under it.
 namespace board {
+constexpr int kImageSize = 250;
+constexpr int kLeft = 25;  // the board's top-left corner in the image
+constexpr int kTop = 5;
+constexpr int kSide = 220;
+constexpr int kRight = kLeft + kSide;
+constexpr int kBottom = kTop + kSide;
+// The frame reaches two pixels right of the grid and one below it.
+constexpr int kFrameRight = kRight + 2;
+constexpr int kFrameBottom = kBottom + 1;
+constexpr int kRowNumberLeft = 8;
+constexpr int kColumnNumberTop = kBottom + 5;
+
 int GridLine(int k, int n);      // offset of inner grid line k from the board's edge
 int ColumnCentre(int c, int n);  // x
 int RowCentre(int r, int n);     // y

@@ -8,6 +8,6 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   InstallFontSubstitutes();
   TForm1 Form1(EditionTexts().workbench);
-  ShowFixedCentred(Form1, 857, 516);
+  ShowFixedCentred(Form1, TForm1::kClientWidth, TForm1::kClientHeight);
   return application.exec();
 }

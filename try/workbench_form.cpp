@@ -6,10 +6,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-
 #include <QCloseEvent>
 
-#include "try/drawing.h"
 #include "common/edge_list_reader.h"
 #include "try/edge_marks.h"
 #include "try/fill_check.h"
@@ -25,8 +23,13 @@
 #include "toolkit/widgets.h"
 
 namespace {
-constexpr int kClientWidth = 857;
-constexpr int kClientHeight = 516;
+// The column right of the picture: the search, its sentences and the boards.
+constexpr int kColumnLeft = 600;
+constexpr int kColumnWidth = 249;
+constexpr int kColumnRight = kColumnLeft + kColumnWidth;
+constexpr int kLabel8Top = 124;
+constexpr int kBoardsLeft = kColumnLeft - 2;
+constexpr int kBoardsTop = 217;
 
 QLabel* MakeLabel(QWidget* parent, int left, int top, bool bold) {
   auto* label = new QLabel(parent);
@@ -63,12 +66,20 @@ TForm1::TForm1(const TryTexts& texts, QWidget* parent) : QWidget(parent), texts_
   CreateControls();
   SetTabOrder();
   // The memo has the focus first, so the window starts in the state its
-  // entry leaves, whether or not the platform reports that first focus.
+  // entry leaves, whether or not Qt reports that first focus.
   Memo1Enter();
   Memo1->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::CreateControls() {
+  CreateEdgeEntry();
+  CreateTreePicture();
+  CreateFillingControls();
+  CreateRecommendation();
+  CreateChessboards();
+}
+
+void TForm1::CreateEdgeEntry() {
   Label3 = new QLabel(FromUtf8(texts_.graphEdges), this);
   QFont label3Font("Arial");
   label3Font.setPixelSize(9);
@@ -80,6 +91,7 @@ void TForm1::CreateControls() {
   Memo1 = new QPlainTextEdit(this);
   Memo1->setGeometry(8, 24, 73, 425);
   SetBackground(Memo1, clMoneyGreen, QPalette::Base);
+  SetTabMovesFocus(Memo1);
   SetTabStop(Memo1, true);
   Memo1->installEventFilter(this);
 
@@ -95,13 +107,18 @@ void TForm1::CreateControls() {
   }
   Button7->hide();
   connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
+}
 
+void TForm1::CreateTreePicture() {
   g = new Picture(this, kPictureSize, kPictureSize);
   g->move(kPictureLeft, kPictureTop);
+  OfferPictureMenu(g);
+  // The prompt above the tree and the vertex count under it, over the picture.
+  Label5 = MakeLabel(this, kPictureLeft + 8, 21, true);
+  Label2 = MakeLabel(this, kPictureLeft + 8, 488, false);
+}
 
-  Label5 = MakeLabel(this, 96, 21, true);
-  Label2 = MakeLabel(this, 96, 488, false);
-
+void TForm1::CreateFillingControls() {
   Button8 = MakeButton(this, texts_.back, 456, 16, 57, 25);
   Button9 = MakeButton(this, texts_.forward, 520, 16, 57, 25);
   for (QPushButton* button : {Button8, Button9}) {
@@ -114,6 +131,7 @@ void TForm1::CreateControls() {
   Button2->hide();
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 
+  // Confirm puts the boxes onto the vertices of the tree.
   for (int k = 1; k <= kMaxVertices; ++k) {
     auto* box = new QLineEdit(this);
     box->setObjectName(QString("e%1").arg(k, 2, 10, QChar('0')));
@@ -126,29 +144,38 @@ void TForm1::CreateControls() {
     connect(box, &QLineEdit::returnPressed, this, [this] { EnterPressedInBox(); });
     e[k] = box;
   }
+}
 
-  Button3 = MakeButton(this, texts_.findAndRecommend, 600, 8, 249, 25);
+void TForm1::CreateRecommendation() {
+  Button3 = MakeButton(this, texts_.findAndRecommend, kColumnLeft, 8, kColumnWidth, 25);
   Button3->hide();
   connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-  Label1 = MakeLabel(this, 600, 45, true);
-  Label6 = MakeLabel(this, 600, 61, true);
-  Label4 = MakeLabel(this, 600, 92, false);
-  Label7 = MakeLabel(this, 600, 108, true);
-  Label8 = MakeLabel(this, 600, 124, false);
+  // Two sentences: the count (Label1, Label6) and the recommended numbers
+  // (Label4, Label7, Label8).
+  Label1 = MakeLabel(this, kColumnLeft, 45, true);
+  Label6 = MakeLabel(this, kColumnLeft, 61, true);
+  Label4 = MakeLabel(this, kColumnLeft, 92, false);
+  Label7 = MakeLabel(this, kColumnLeft, 108, true);
+  Label8 = MakeLabel(this, kColumnLeft, kLabel8Top, false);
 
-  Button5 = MakeButton(this, texts_.fillFromSolution, 600, 152, 249, 25);
+  Button5 = MakeButton(this, texts_.fillFromSolution, kColumnLeft, 152, kColumnWidth, 25);
   connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
-  Button4 = MakeButton(this, texts_.showSolution, 600, 184, 249, 25);
+  Button4 = MakeButton(this, texts_.showSolution, kColumnLeft, 184, kColumnWidth, 25);
   Button4->hide();
   Button4->installEventFilter(this);
+}
 
-  tab = new Picture(this, 250, 250);
-  tab->move(598, 217);
-  tabid = new Picture(this, 250, 250);
-  tabid->move(598, 217);
+void TForm1::CreateChessboards() {
+  // The recommendation's board lies under the fill's board; Button4 swaps them.
+  tab = new Picture(this, board::kImageSize, board::kImageSize);
+  tab->move(kBoardsLeft, kBoardsTop);
+  tabid = new Picture(this, board::kImageSize, board::kImageSize);
+  tabid->move(kBoardsLeft, kBoardsTop);
   tabid->hide();
+  OfferPictureMenu(tab);
+  OfferPictureMenu(tabid);
 
-  Button6 = MakeButton(this, texts_.clearNumbers, 600, 480, 249, 25);
+  Button6 = MakeButton(this, texts_.clearNumbers, kColumnLeft, 480, kColumnWidth, 25);
   Button6->hide();
   connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
 }
@@ -224,7 +251,7 @@ void TForm1::ConfirmSteps(const TGraphDef& tree) {
   Button3->setEnabled(true);
   Button6->setEnabled(true);
   const TVertexSet all = AllVertices(n);
-  DrawTreePicture(g->GetCanvas(), State, all, State.Tree.Edges);
+  ShowTree(all, State.Tree.Edges);
   for (int k = 1; k <= kMaxVertices; ++k) {
     SetTabStop(e[k], true);
     e[k]->setToolTip(QString::fromStdString(texts_.boxHint.With(k)));
@@ -264,6 +291,8 @@ void TForm1::Button4MouseDown() {
 void TForm1::Button4MouseUp() {
   tab->show();
   tabid->hide();
+  OfferPictureMenu(tab);
+  OfferPictureMenu(tabid);
 }
 
 void TForm1::Button5Click() {
@@ -294,8 +323,8 @@ void TForm1::Button2Click() {
     PushFill(State);
     Button9->setEnabled(ForwardEnabled(State));
     Button8->setEnabled(BackEnabled(State));
-    DrawEdgeMarks(g->GetCanvas(), ComputeEdgeMarks(State, State.Fill));
-    DrawChessboard(tab->GetCanvas(), State.n(), State.Tree.Edges, State.Fill);
+    ShowEdgeMarks(State.Fill);
+    ShowBoard(tab, State.Tree.Edges, State.Fill);
     Button4->hide();
     Button5->hide();
     Button3->setEnabled(true);
@@ -326,8 +355,8 @@ void TForm1::RestoreFill() {
     for (int k = 1; k <= kMaxVertices; ++k)
       e[k]->setText(QString::fromStdString(record.Entries[k]));
     const TNumbers numbers = RestoredNumbers(State);
-    DrawEdgeMarks(g->GetCanvas(), ComputeEdgeMarks(State, numbers));
-    DrawChessboard(tab->GetCanvas(), State.n(), State.Tree.Edges, numbers);
+    ShowEdgeMarks(numbers);
+    ShowBoard(tab, State.Tree.Edges, numbers);
     Button4->hide();
     Button5->hide();
     // A second search must never start inside a running one.
@@ -335,7 +364,12 @@ void TForm1::RestoreFill() {
     Button7->show();
     Button7->setEnabled(true);
     tab->show();
-    for (QLabel* label : {Label1, Label4, Label6, Label7, Label8}) SetCaption(label, "");
+    // A running search keeps its progress texts; it replaces them when it ends.
+    if (!Searching()) {
+      SetCaption(Label1, "");
+      SetCaption(Label6, "");
+    }
+    for (QLabel* label : {Label4, Label7, Label8}) SetCaption(label, "");
   });
 }
 
@@ -343,8 +377,8 @@ void TForm1::Button7Click() {
   for (QPushButton* button : {Button2, Button3, Button6, Button8, Button9})
     button->setEnabled(false);
   const TVertexSet present = RemoveLeaves(State);
-  DrawTreePicture(g->GetCanvas(), State, present, State.RemainingEdges);
-  DrawChessboard(tab->GetCanvas(), State.n(), State.RemainingEdges, State.Fill);
+  ShowTree(present, State.RemainingEdges);
+  ShowBoard(tab, State.RemainingEdges, State.Fill);
   PlaceVertexBoxes(present);
   if (FewerThanTwoEdges(State)) Button7->setEnabled(false);
 }
@@ -374,6 +408,10 @@ void TForm1::SearchAndRecommend() {
   } release{pump_};
 
   const int n = State.n();
+  // Button3's caption is the only record of whether this tree has been
+  // searched: Confirm gives it the first caption, a finished click the second
+  // ("Find and recommend ..." / "Recommend ..."). In both editions the two
+  // captions differ in their first letter, so that letter decides.
   const bool searchDone = !Button3->text().startsWith(FromUtf8(texts_.findAndRecommend).left(1));
   if (!searchDone) {
     if (OnlyOneMode(n)) {
@@ -421,12 +459,25 @@ void TForm1::ShowRecommendation() {
   }
   const TRecommendationLines lines = RecommendationLines(texts_, State);
   SetCaption(Label4, lines.label4);
-  SetCaption(Label7, lines.label7);
+  SetRecommendedNumbers(lines.label7);
   SetCaption(Label8, lines.label8);
-  DrawChessboard(tabid->GetCanvas(), State.n(), State.Tree.Edges,
-                 State.Solutions[State.BestSolution - 1]);
+  ShowBoard(tabid, State.Tree.Edges, State.Solutions[State.BestSolution - 1]);
   Button4->show();
   Button5->show();
+}
+
+void TForm1::SetRecommendedNumbers(const std::string& text) {
+  Label7->setWordWrap(false);
+  SetCaption(Label7, text);
+  const int oneLine = Label7->height();
+  // From about 13 vertices on the list is wider than the column right of the
+  // picture: it wraps there, and Label8 moves down by the lines it added.
+  const int room = kColumnRight - Label7->x();
+  if (Label7->width() > room) {
+    Label7->setWordWrap(true);
+    Label7->resize(room, Label7->heightForWidth(room));
+  }
+  Label8->move(Label8->x(), kLabel8Top + Label7->height() - oneLine);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

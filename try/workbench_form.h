@@ -1,26 +1,45 @@
-// The workbench window Form1. Its handlers read the controls, call the logic
-// and write the controls; all state lives in State.
+// The workbench window Form1. Left, the edge list: Memo1 takes the edges,
+// Button1 confirms them, Button7 removes the leaves of the tree. Middle, the
+// tree picture g with a yellow box e01..e20 on every vertex for its number,
+// the prompt Label5 above the tree and the vertex count Label2 under it;
+// Button2 (ENTER) checks the numbers and marks the edges, Button8 and Button9
+// step back and forward through the checked fillings. Right, Button3 searches
+// the labelings and recommends one: Label1 and Label6 count them, Label4,
+// Label7 and Label8 give the recommended numbers, Button5 copies them into
+// the boxes and Button4, while held, shows them as the chessboard tabid in
+// place of tab, the board of the typed numbers; Button6 empties the boxes.
+// The handlers read the controls, call the logic and write the controls; all
+// state lives in State.
 #pragma once
 
+#include <QByteArray>
+#include <QImage>
+#include <QString>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <string>
 
 #include "toolkit/canvas.h"
 #include "lang/try_texts.h"
+#include "try/picture.h"
 #include "try/workbench_pump.h"
 #include "try/workbench_state.h"
 
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 
 class TForm1 : public QWidget {
  public:
+  static constexpr int kClientWidth = 857;
+  static constexpr int kClientHeight = 516;
+
   explicit TForm1(const TryTexts& texts, QWidget* parent = nullptr);
 
-  // Controls, named as in the window design.
+  // Controls, by the names the handlers use.
   QLabel* Label1;
   QLabel* Label2;
   QLabel* Label3;
@@ -65,6 +84,21 @@ class TForm1 : public QWidget {
   // Whether Button2 is the default button (Enter in a box presses it).
   bool Button2IsDefault() const { return button2Default_; }
 
+  // The pictures g, tab and tabid out of the window. The context menu (save
+  // as PNG, save as SVG, copy) is offered once the area shows a picture and
+  // not while a search runs; otherwise PictureMenu gives null.
+  std::unique_ptr<QMenu> PictureMenu(Picture* area);
+  // What the user sees in the area: its picture with the boxes, labels and
+  // buttons over it.
+  QImage PictureImage(Picture* area);
+  // The area's picture as vectors, the boxes with their present texts.
+  QByteArray PictureSvg(Picture* area) const;
+  // A file that cannot be written is reported with its name and the reason;
+  // nothing else changes.
+  bool SavePicturePng(Picture* area, const QString& path);
+  bool SavePictureSvg(Picture* area, const QString& path);
+  void CopyPicture(Picture* area);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   // Closing during a search stops the search first; the window closes once
@@ -73,6 +107,11 @@ class TForm1 : public QWidget {
 
  private:
   void CreateControls();
+  void CreateEdgeEntry();
+  void CreateTreePicture();
+  void CreateFillingControls();
+  void CreateRecommendation();
+  void CreateChessboards();
   void SetTabOrder();
   void ConfirmSteps(const TGraphDef& tree);
   void FocusMemo1();
@@ -83,14 +122,24 @@ class TForm1 : public QWidget {
   void RestoreFill();
   void SearchAndRecommend();
   void ShowRecommendation();
+  // Paint g, tab or tabid from a description that is kept for the files.
+  void ShowTree(const TVertexSet& present, const TEdgeTable& edges);
+  void ShowEdgeMarks(const TNumbers& numbers);
+  void ShowBoard(Picture* board, const TEdgeTable& edges, const TNumbers& numbers);
+  void OfferPictureMenu(Picture* area);
+  void SavePictureAs(Picture* area, bool svg);
+  bool WritePicture(const QString& path, const QByteArray& bytes);
+  void SetRecommendedNumbers(const std::string& text);
 
   const TryTexts& texts_;
+  // What g, tab and tabid show, as painted.
+  TreePicture shownTree_;
+  BoardPicture shownTab_;
+  BoardPicture shownTabid_;
   bool button2Default_ = false;
   WorkbenchPump* pump_ = nullptr;
   bool closeRequested_ = false;
 };
 
-// Sets a label's text and fits the label to it.
-void SetLabel(QLabel* label, const std::string& text);
 // A tab stop: reachable with the Tab key. Without one, a click still focuses.
 void SetTabStop(QWidget* widget, bool on);

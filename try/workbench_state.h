@@ -27,9 +27,9 @@ struct TWorkbenchState {
   std::int32_t CenterY = 0;
   std::int32_t Radius = 0;
   TNumbers Fill{};
-  // Row k - 1 is labeling k. A search may find more labelings than the
-  // original 50,000 rows (stars of 9 and 10 vertices), and the recommendation
-  // must see every one of them, so the rows grow as they are found.
+  // Row k - 1 is labeling k. The rows grow as labelings are found: stars of 9
+  // and 10 vertices have more than 50,000, a fixed table would drop some, and
+  // the recommendation must see every one of them.
   std::vector<TNumbers> Solutions;
   std::int32_t SolutionCount = 0;
   std::int32_t BestSolution = 0;

@@ -50,5 +50,12 @@ TryTexts EnglishTryTexts() {
   t.differsInAll = "differs in all vertices.";
   t.differsInOne = "differs in 1 vertex.";
   t.differsInMany = {"differs in ", " vertices."};
+  t.pictures = {.savePng = "Save the picture as PNG...",
+                .saveSvg = "Save the picture as SVG...",
+                .copy = "Copy the picture to the clipboard",
+                .saveTitle = "Save the picture",
+                .notSavedBefore = "The picture could not be saved to ",
+                .notSavedMiddle = ": ",
+                .notSavedAfter = "."};
   return t;
 }

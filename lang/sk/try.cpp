@@ -50,5 +50,12 @@ TryTexts SlovakTryTexts() {
   t.differsInAll = "líši vo všetkých vrcholoch.";
   t.differsInOne = "líši v 1 vrchole.";
   t.differsInMany = {"líši v ", " vrcholoch."};
+  t.pictures = {.savePng = "Uložiť obrázok ako PNG...",
+                .saveSvg = "Uložiť obrázok ako SVG...",
+                .copy = "Kopírovať obrázok do schránky",
+                .saveTitle = "Uložiť obrázok",
+                .notSavedBefore = "Obrázok sa nepodarilo uložiť do súboru ",
+                .notSavedMiddle = ": ",
+                .notSavedAfter = "."};
   return t;
 }

@@ -56,3 +56,25 @@ class TryEnglishForm : public TryForm1Test {
   }
   TForm1* owned = nullptr;
 };
+
+// The window in each edition, for behaviour whose texts differ between them.
+class TryEachEdition : public TryForm1Test, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    TryForm1Test::SetUp();
+    texts = std::string(GetParam()) == "sk" ? &SlovakTexts().workbench : &EnglishTexts().workbench;
+    form = owned = new TForm1(*texts);
+  }
+  void TearDown() override {
+    delete owned;
+    TryForm1Test::TearDown();
+  }
+  // Shows the window and makes it the active one, so that focus moves.
+  void Activate() {
+    form->show();
+    form->activateWindow();
+    QApplication::processEvents();
+  }
+  const TryTexts* texts = nullptr;
+  TForm1* owned = nullptr;
+};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "tests/try/workbench_form_fixture.h"
@@ -203,3 +204,46 @@ TEST_F(TryForm1Test, SlovakEditionTexts) {
   EXPECT_TRUE(boxes.empty());
 }
 }  // namespace
+
+// A tab typed into the memo would be an invisible token of the edge list;
+// Tab and Shift+Tab move between the memo and Confirm instead.
+TEST_P(TryEachEdition, TabInTheEdgeListMovesTheFocusAndTypesNothing) {
+  Activate();
+  form->Memo1->setPlainText("1 2\n2 3");
+  form->Memo1->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), form->Memo1);
+  // The key events carry the text a keyboard gives them: a tab for Tab.
+  auto press = [](QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    const QString text = key == Qt::Key_Tab || key == Qt::Key_Backtab ? "\t"
+                         : key == Qt::Key_Space                       ? " "
+                                                                      : "";
+    QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(target, &event);
+  };
+  press(form->Memo1, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), form->Button1);
+  EXPECT_EQ(form->Memo1->toPlainText(), "1 2\n2 3");
+  press(form->Button1, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), form->Memo1);
+  press(form->Memo1, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), form->Button1);
+  press(form->Button1, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), form->Memo1);
+  EXPECT_EQ(form->Memo1->toPlainText(), "1 2\n2 3");
+
+  // The key that presses a focused button confirms the tree.
+  press(form->Memo1, Qt::Key_Tab);
+  press(form->Button1, Qt::Key_Space);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier);
+  QApplication::sendEvent(form->Button1, &release);
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(form->State.n(), 3);
+  EXPECT_EQ(QApplication::focusWidget(), form->e[1]);
+  // In the filling phase Tab goes through the boxes in number order.
+  press(form->e[1], Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), form->e[2]);
+  press(form->e[2], Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), form->e[3]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, TryEachEdition, ::testing::Values("en", "sk"));

@@ -220,4 +220,78 @@ TEST_F(TryForm1Test, SlovakSearchSentences) {
   EXPECT_EQ(boxes,
             (std::vector<Box>{{BoxKind::Message, "Chyba v 1. vrchole (nepovolené číslo: 4)."}}));
 }
+
+// The list of 20 numbers is wider than the column right of the picture: it
+// wraps inside the window, above the buttons, and Label8 follows it.
+TEST_P(TryEachEdition, TheRecommendationForTwentyVerticesStaysInsideTheWindow) {
+  Activate();
+  std::string path;
+  for (int v = 1; v < 20; ++v) path += std::to_string(v) + " " + std::to_string(v + 1) + "\n";
+  Confirm(path.c_str());
+  Fill({"1"});  // differs from the labeling found: Label8 is shown too
+  form->Button3Click();
+  ASSERT_EQ(Text(form->Label7),
+            " (11) (8) (14) (7) (16) (6) (20) (1) (19) (2) (18) (3) (15) (4) (17) (9) (5) (10) "
+            "(12) (13), ");
+  ASSERT_FALSE(Text(form->Label8).empty());
+  const QRect list = form->Label7->geometry();
+  EXPECT_EQ(list.topLeft(), QPoint(600, 108));
+  EXPECT_LE(list.right(), form->Button3->geometry().right());
+  EXPECT_GE(list.height(), form->Label7->heightForWidth(list.width()));
+  EXPECT_GT(list.height(), form->Label4->height());  // more than one line
+  const QRect which = form->Label8->geometry();
+  EXPECT_FALSE(list.intersects(which));
+  EXPECT_LE(which.right(), form->Button3->geometry().right());
+  EXPECT_FALSE(which.intersects(form->Button5->geometry()));
+  EXPECT_FALSE(list.intersects(form->Button5->geometry()));
+
+  // A short list takes one line again, with Label8 in its place.
+  Confirm(kPath3);
+  Fill({"1", "2"});
+  form->Button3Click();
+  EXPECT_EQ(form->Label7->geometry().height(), form->Label4->height());
+  EXPECT_EQ(form->Label8->pos(), QPoint(600, 124));
+}
+
+// Back during a search brings back the boxes, marks and board but leaves the
+// search's progress texts: the search replaces them when it ends.
+TEST_P(TryEachEdition, ARestoreDuringASearchKeepsItsProgressTexts) {
+  struct Case {
+    const char* edges;
+    std::string label1;  // what the search has shown when the restore comes
+    std::string label6;
+  };
+  const std::string progress = std::string(texts->searchProgress.before);
+  const Case cases[] = {
+      {"1 2\n2 3\n3 4\n4 5\n5 6\n6 7\n7 8\n8 9\n9 10", progress, ""},
+      // Eleven vertices with a triangle: no labeling, so the search runs on.
+      {"1 2\n2 3\n3 1\n4 5\n5 6\n6 7\n7 8\n8 9\n9 10\n10 11", std::string(texts->searchingOne),
+       std::string(texts->searchingHours)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edges);
+    delete owned;  // a fresh window for every case
+    form = owned = new TForm1(*texts);
+    Activate();
+    Confirm(c.edges);
+    form->Button2Click();
+    Fill({"1"});
+    form->Button2Click();
+    bool ran = false;
+    QTimer::singleShot(0, form, [&] {
+      ran = true;
+      const std::string label1 = Text(form->Label1);
+      EXPECT_EQ(label1.rfind(c.label1, 0), 0u) << label1;
+      EXPECT_EQ(Text(form->Label6), c.label6);
+      form->Button8Click();
+      EXPECT_TRUE(form->e[1]->text().isEmpty());  // the restore happened
+      EXPECT_EQ(Text(form->Label1), label1);
+      EXPECT_EQ(Text(form->Label6), c.label6);
+      form->close();  // stops the search
+    });
+    form->Button3Click();
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(form->Searching());
+  }
+}
 }  // namespace
