@@ -1,7 +1,6 @@
 #include "find/finder_form.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -9,7 +8,6 @@
 
 #include "common/edge_list_reader.h"
 #include "find/graceful_search.h"
-#include "toolkit/guard.h"
 #include "find/labeling_format.h"
 #include "find/memo_batch_pump.h"
 #include "toolkit/memo_lines.h"
@@ -60,11 +58,7 @@ void TForm1::CreateControls() {
 }
 
 void TForm1::Button1Click() {
-  RunGuarded(this, [this] { FindLabelings(); });
-  if (closeRequested_) {
-    closeRequested_ = false;
-    close();
-  }
+  run_.HandleClick([this] { FindLabelings(); });
 }
 
 void TForm1::FindLabelings() {
@@ -81,7 +75,7 @@ void TForm1::FindLabelings() {
   QWidget* focused = focusWidget();
   SetInputEnabled(false);
   MemoBatchPump pump(*Memo2);
-  pump_ = &pump;
+  const LongRun::Scope running(run_, pump);
 
   const TGraphDef& graph = read.graph;
   try {
@@ -109,7 +103,6 @@ void TForm1::FindLabelings() {
 }
 
 void TForm1::EndSearch(MemoBatchPump& pump, QWidget* focused) {
-  pump_ = nullptr;
   pump.FlushLines();
   SetInputEnabled(true);
   if (focused) focused->setFocus();
@@ -120,14 +113,4 @@ void TForm1::SetInputEnabled(bool enabled) {
   Memo1->setEnabled(enabled);
   CheckBox1->setEnabled(enabled);
   Button1->setEnabled(enabled);
-}
-
-void TForm1::closeEvent(QCloseEvent* event) {
-  if (pump_) {
-    pump_->RequestStop();
-    closeRequested_ = true;
-    event->ignore();
-    return;
-  }
-  event->accept();
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lang/find_texts.h"
+#include "toolkit/long_run.h"
 
 class QCheckBox;
 class QLabel;
@@ -32,11 +33,6 @@ class TForm1 : public QWidget {
 
   void Button1Click();
 
- protected:
-  // During a search the close only asks the search to stop; the window
-  // closes once the search has returned and the file is closed.
-  void closeEvent(QCloseEvent* event) override;
-
  private:
   void CreateControls();
   void FindLabelings();
@@ -44,6 +40,6 @@ class TForm1 : public QWidget {
   void EndSearch(MemoBatchPump& pump, QWidget* focused);
 
   const FindTexts& texts_;
-  MemoBatchPump* pump_ = nullptr;  // set while a search runs
-  bool closeRequested_ = false;
+  // A close during a search stops it; the window closes once the file is.
+  LongRun run_{*this};
 };
