@@ -7,8 +7,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include <QCloseEvent>
-
 #include "try/drawing.h"
 #include "common/edge_list_reader.h"
 #include "try/edge_marks.h"
@@ -351,14 +349,10 @@ void TForm1::Button7Click() {
 
 void TForm1::Button3Click() {
   if (Searching()) return;
-  RunGuarded(this, [this] {
+  run_.HandleClick([this] {
     if (!CheckFillFromBoxes()) return;
     SearchAndRecommend();
   });
-  if (closeRequested_) {
-    closeRequested_ = false;
-    close();
-  }
 }
 
 void TForm1::SearchAndRecommend() {
@@ -367,11 +361,7 @@ void TForm1::SearchAndRecommend() {
     control->setEnabled(false);
   }
   WorkbenchPump pump;
-  pump_ = &pump;
-  struct Release {
-    WorkbenchPump*& pump;
-    ~Release() { pump = nullptr; }
-  } release{pump_};
+  const LongRun::Scope running(run_, pump);
 
   const int n = State.n();
   const bool searchDone = !Button3->text().startsWith(FromUtf8(texts_.findAndRecommend).left(1));
@@ -427,14 +417,4 @@ void TForm1::ShowRecommendation() {
                  State.Solutions[State.BestSolution - 1]);
   Button4->show();
   Button5->show();
-}
-
-void TForm1::closeEvent(QCloseEvent* event) {
-  if (pump_ != nullptr) {
-    pump_->RequestStop();
-    closeRequested_ = true;
-    event->ignore();
-    return;
-  }
-  QWidget::closeEvent(event);
 }
