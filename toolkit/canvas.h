@@ -1,8 +1,7 @@
-// A drawing canvas in the manner of the window designs: a pen (colour,
-// width), a brush (colour, style), a font, and the calls rectangle, ellipse,
-// line, flood fill and text out on a QImage. Pixels are set directly, without
-// antialiasing, so that colours are exact and flood fills stay bounded.
-// Colours are colour words 0x00BBGGRR.
+// A drawing canvas: a pen (colour, width), a brush (colour, style), a font,
+// and the calls rectangle, ellipse, line, flood fill and text out on a QImage. Pixels are set
+// directly, without antialiasing, so that colours are exact and flood fills stay bounded. Colours
+// are colour words 0x00BBGGRR.
 #pragma once
 
 #include <QImage>

@@ -1,4 +1,4 @@
-// The colour words of the window designs, 0x00BBGGRR.
+// The named colours of the windows and pictures as colour words, 0x00BBGGRR.
 #pragma once
 
 #include <QColor>

@@ -91,7 +91,7 @@ class FinderSoak {
     }
     // A summary of k labelings follows the k-th line of Memo2.
     const std::string label = form_.Label1->text().toStdString();
-    const Around& summary = texts_.countSummary;
+    const TextWithNumber& summary = texts_.countSummary;
     if (label.starts_with(summary.before) && label.ends_with(summary.after) &&
         label.size() > summary.before.size() + summary.after.size()) {
       const std::string k = label.substr(
