@@ -9,7 +9,7 @@
 #include "lang/count_texts.h"
 #include "toolkit/long_run.h"
 #include "toolkit/message_pump.h"
-#include "count/tables_file.h"
+#include "count/tree_tables_file.h"
 #include "count/tree_enumeration.h"
 
 class QLabel;
@@ -50,7 +50,7 @@ class TForm1 : public QWidget, private TTreeSink {
 
   CountTexts texts_;
   // Lives for one count.
-  std::optional<TTablesFile> file_;
+  std::optional<TreeTablesFile> file_;
   // A close during a count stops it; the window closes once it has returned.
   LongRun run_{*this};
   // What the labels show already, so that a count does not redo them per candidate.

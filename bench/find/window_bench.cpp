@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "find/finder_form.h"
+#include "find/find_window.h"
 #include "lang/texts.h"
 #include "toolkit/application.h"
 

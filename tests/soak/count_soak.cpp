@@ -15,7 +15,7 @@
 #include "toolkit/message_box.h"
 #include "lang/platform_texts.h"
 #include "tests/soak/soak.h"
-#include "count/tables_file.h"
+#include "count/tree_tables_file.h"
 #include "lang/texts.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <utility>
 
-#include "find/finder_form.h"
+#include "find/find_window.h"
 #include "toolkit/message_box.h"
 #include "lang/platform_texts.h"
 #include "tests/soak/soak.h"

@@ -1,9 +1,9 @@
-#include "find/tables_report.h"
+#include "find/labeling_tables_file.h"
 
 #include "find/labeling_format.h"
 #include "find/labeling_table.h"
 
-TablesReport::TablesReport(const FindTexts& texts, std::string path)
+LabelingTablesFile::LabelingTablesFile(const FindTexts& texts, std::string path)
     : texts_(texts), file_(std::move(path)) {
   file_.WriteLine(texts_.tablesTitle);
   file_.WriteLine();
@@ -12,8 +12,8 @@ TablesReport::TablesReport(const FindTexts& texts, std::string path)
   file_.Flush();
 }
 
-void TablesReport::WriteLabeling(const TGraphDef& graph, std::int32_t k,
-                                 const TLabeling& labeling) {
+void LabelingTablesFile::WriteLabeling(const TGraphDef& graph, std::int32_t k,
+                                       const TLabeling& labeling) {
   const int n = graph.VertexCount;
   file_.WriteLine(std::string(texts_.labelingLineStart) + std::to_string(k) +
                   std::string(find_marks::kFileAfterCount) + LabelsInParentheses(labeling, n) +
@@ -23,6 +23,6 @@ void TablesReport::WriteLabeling(const TGraphDef& graph, std::int32_t k,
   file_.WriteLine();
 }
 
-void TablesReport::WriteSummary(std::string_view summary) { file_.WriteLine(summary); }
+void LabelingTablesFile::WriteSummary(std::string_view summary) { file_.WriteLine(summary); }
 
-void TablesReport::Close() { file_.Close(); }
+void LabelingTablesFile::Close() { file_.Close(); }

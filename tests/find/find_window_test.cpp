@@ -1,4 +1,4 @@
-#include "find/finder_form.h"
+#include "find/find_window.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

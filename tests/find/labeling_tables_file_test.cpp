@@ -1,4 +1,4 @@
-#include "find/tables_report.h"
+#include "find/labeling_tables_file.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -20,9 +20,9 @@ namespace fs = std::filesystem;
 
 // What the window does with one search, without the window.
 std::string WriteReport(const FindTexts& texts, const TGraphDef& graph, bool onlyOne) {
-  const fs::path path =
-      fs::temp_directory_path() / ("tables_report_test_" + std::to_string(::getpid()) + ".txt");
-  TablesReport report(texts, path.string());
+  const fs::path path = fs::temp_directory_path() /
+                        ("labeling_tables_file_test_" + std::to_string(::getpid()) + ".txt");
+  LabelingTablesFile report(texts, path.string());
   StepPump pump;
   const SearchResult result = SearchGraceful(
       graph, onlyOne,
@@ -45,13 +45,13 @@ const char* const kPathOf3Blocks =
     "LABELING 4: ((2)(3)(1))\r\n"
     "1|=| |*|\r\n2| |=|*|\r\n3|*|*|=|\r\n\r\n";
 
-TEST(TablesReport, PathOf3InEnglishByteForByte) {
+TEST(LabelingTablesFile, PathOf3InEnglishByteForByte) {
   EXPECT_EQ(WriteReport(EnglishTexts().find, Path(3), false),
             std::string("GRACEFUL LABBELINGS OF GIVEN GRAPH\r\n\r\n") + kPathOf3Blocks +
                 "There are 4 graceful labelings.\r\n");
 }
 
-TEST(TablesReport, PathOf3InSlovakIsTheWindows1250Twin) {
+TEST(LabelingTablesFile, PathOf3InSlovakIsTheWindows1250Twin) {
   std::string blocks = kPathOf3Blocks;
   for (std::size_t at; (at = blocks.find("LABELING ")) != std::string::npos;) {
     blocks.replace(at, 9, "OHODNOTENIE ");
@@ -61,7 +61,7 @@ TEST(TablesReport, PathOf3InSlovakIsTheWindows1250Twin) {
                 "Existuje 4 ohodnoten\xED.\r\n");
 }
 
-TEST(TablesReport, OnlyOneModeWritesOneBlockAndTheOneLabelingSummary) {
+TEST(LabelingTablesFile, OnlyOneModeWritesOneBlockAndTheOneLabelingSummary) {
   EXPECT_EQ(WriteReport(EnglishTexts().find, Path(3), true),
             "GRACEFUL LABBELINGS OF GIVEN GRAPH\r\n\r\n"
             "LABELING 1: ((2)(1)(3))\r\n1|=|*|*|\r\n2|*|=| |\r\n3|*| |=|\r\n\r\n"

@@ -1,4 +1,4 @@
-#include "find/finder_form.h"
+#include "find/find_window.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -12,7 +12,7 @@
 #include "find/memo_batch_pump.h"
 #include "toolkit/memo_lines.h"
 #include "toolkit/message_box.h"
-#include "find/tables_report.h"
+#include "find/labeling_tables_file.h"
 #include "toolkit/widgets.h"
 
 TForm1::TForm1(const FindTexts& texts, QWidget* parent) : QWidget(parent), texts_(texts) {
@@ -68,7 +68,7 @@ void TForm1::FindLabelings() {
     Memo1->setFocus();
     return;
   }
-  TablesReport tables(texts_);  // a file that cannot be created ends the click here
+  LabelingTablesFile tables(texts_);  // a file that cannot be created ends the click here
 
   Memo2->clear();
   SetCaption(Label1, texts_.searching);

@@ -10,12 +10,12 @@
 #include "common/graph.h"
 #include "common/text_file.h"
 
-class TablesReport {
+class LabelingTablesFile {
  public:
   // Creates or replaces the file and writes the title and an empty line
   // through to it. Throws FileError.
-  explicit TablesReport(const FindTexts& texts,
-                        std::string path = std::string(find_marks::kTablesFile));
+  explicit LabelingTablesFile(const FindTexts& texts,
+                              std::string path = std::string(find_marks::kTablesFile));
 
   void WriteLabeling(const TGraphDef& graph, std::int32_t k, const TLabeling& labeling);
   void WriteSummary(std::string_view summary);
