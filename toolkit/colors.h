@@ -4,23 +4,23 @@
 #include <QColor>
 #include <cstdint>
 
-using TColor = std::uint32_t;
+using ColorWord = std::uint32_t;
 
-constexpr TColor clBlack = 0x000000;
-constexpr TColor clWhite = 0xFFFFFF;
-constexpr TColor clSkyBlue = 0xF0CAA6;
-constexpr TColor clMoneyGreen = 0xC0DCC0;
-constexpr TColor clAqua = 0xFFFF00;
-constexpr TColor clYellow = 0x00FFFF;
-constexpr TColor clGreen = 0x008000;
-constexpr TColor clRed = 0x0000FF;
-constexpr TColor clBlue = 0xFF0000;
+constexpr ColorWord clBlack = 0x000000;
+constexpr ColorWord clWhite = 0xFFFFFF;
+constexpr ColorWord clSkyBlue = 0xF0CAA6;
+constexpr ColorWord clMoneyGreen = 0xC0DCC0;
+constexpr ColorWord clAqua = 0xFFFF00;
+constexpr ColorWord clYellow = 0x00FFFF;
+constexpr ColorWord clGreen = 0x008000;
+constexpr ColorWord clRed = 0x0000FF;
+constexpr ColorWord clBlue = 0xFF0000;
 
-inline QColor ToQColor(TColor color) {
+inline QColor ToQColor(ColorWord color) {
   return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
-inline TColor FromQColor(QColor color) {
-  return static_cast<TColor>(color.red()) | (static_cast<TColor>(color.green()) << 8) |
-         (static_cast<TColor>(color.blue()) << 16);
+inline ColorWord FromQColor(QColor color) {
+  return static_cast<ColorWord>(color.red()) | (static_cast<ColorWord>(color.green()) << 8) |
+         (static_cast<ColorWord>(color.blue()) << 16);
 }

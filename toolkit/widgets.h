@@ -17,4 +17,4 @@ QString FromUtf8(std::string_view text);
 void SetCaption(QLabel* label, std::string_view text);
 
 // Paints the given role of a control (Window for a form, Base for a memo).
-void SetBackground(QWidget* widget, TColor color, QPalette::ColorRole role);
+void SetBackground(QWidget* widget, ColorWord color, QPalette::ColorRole role);

@@ -85,7 +85,7 @@ void DrawChessboard(Canvas& canvas, int n, const TEdgeTable& edges, const TNumbe
 }
 
 namespace {
-TColor MarkColour(TMarkColour colour) {
+ColorWord MarkColour(TMarkColour colour) {
   switch (colour) {
     case TMarkColour::Green:
       return clGreen;
@@ -103,7 +103,7 @@ void DrawEdgeMarks(Canvas& canvas, const TEdgeMarks& marks) {
   canvas.SetBrushStyle(BrushStyle::Solid);
   for (int j = 0; j < marks.Count; ++j) {
     const TEdgeMark& mark = marks.Marks[j];
-    const TColor colour = MarkColour(mark.Colour);
+    const ColorWord colour = MarkColour(mark.Colour);
     canvas.SetPenColor(colour);
     canvas.SetBrushColor(colour);
     canvas.Rectangle(mark.X - 8, mark.Y - 8, mark.X + 8, mark.Y + 8);
