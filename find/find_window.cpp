@@ -10,6 +10,7 @@
 #include "find/graceful_search.h"
 #include "find/labeling_format.h"
 #include "find/memo_batch_pump.h"
+#include "toolkit/line_view.h"
 #include "toolkit/memo_lines.h"
 #include "toolkit/message_box.h"
 #include "find/labeling_tables_file.h"
@@ -40,13 +41,13 @@ void TForm1::CreateControls() {
   Button1->setGeometry(8, 432, 169, 25);
   connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 
-  Memo2 = new QPlainTextEdit(this);
+  // A search may list hundreds of thousands of lines: a view that lays out
+  // only those in sight keeps each line as cheap as writing it.
+  Memo2 = new LineView(this);
   Memo2->setGeometry(96, 8, 289, 393);
-  Memo2->setReadOnly(true);
   Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo2->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
-  Memo2->setTabChangesFocus(true);
   SetBackground(Memo2, clSkyBlue, QPalette::Base);
 
   Label1 = new QLabel(this);
@@ -68,22 +69,26 @@ void TForm1::FindLabelings() {
     Memo1->setFocus();
     return;
   }
-  LabelingTablesFile tables(texts_);  // a file that cannot be created ends the click here
+  const TGraphDef& graph = read.graph;
+  // A file that cannot be created ends the click here.
+  LabelingTablesFile tables(texts_, graph);
 
-  Memo2->clear();
+  Memo2->Clear();
   SetCaption(Label1, texts_.searching);
   QWidget* focused = focusWidget();
   SetInputEnabled(false);
   MemoBatchPump pump(*Memo2);
   const LongRun::Scope running(run_, pump);
 
-  const TGraphDef& graph = read.graph;
+  std::string line;  // one buffer for every Memo2 line
   try {
     const SearchResult result = SearchGraceful(
         graph, CheckBox1->isChecked(),
         [&](std::int32_t k, const TLabeling& labeling) {
-          pump.AddLine(FormatLabelingLine(k, labeling, graph.VertexCount));
-          tables.WriteLabeling(graph, k, labeling);
+          line.clear();
+          AppendLabelingLine(line, k, labeling, graph.VertexCount);
+          pump.AddLine(line);
+          tables.WriteLabeling(k, labeling);
         },
         pump);
     if (!result.stopped) {

@@ -14,6 +14,7 @@ class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class LineView;
 class MemoBatchPump;
 
 class TForm1 : public QWidget {
@@ -28,7 +29,7 @@ class TForm1 : public QWidget {
   QPlainTextEdit* Memo1;
   QCheckBox* CheckBox1;
   QPushButton* Button1;
-  QPlainTextEdit* Memo2;
+  LineView* Memo2;  // read-only; lays out only the lines in sight
   QLabel* Label1;
 
   void Button1Click();

@@ -1,10 +1,16 @@
 #include "find/labeling_tables_file.h"
 
 #include "find/labeling_format.h"
-#include "find/labeling_table.h"
 
-LabelingTablesFile::LabelingTablesFile(const FindTexts& texts, std::string path)
-    : texts_(texts), file_(std::move(path)) {
+namespace {
+// A block goes to the file in one write: the writer ends its last line, the
+// lines inside end as the writer ends a line.
+constexpr std::string_view kLineEnd = "\r\n";
+}  // namespace
+
+LabelingTablesFile::LabelingTablesFile(const FindTexts& texts, const TGraphDef& graph,
+                                       std::string path)
+    : texts_(texts), n_(graph.VertexCount), file_(std::move(path)), table_(graph, kLineEnd) {
   file_.WriteLine(texts_.tablesTitle);
   file_.WriteLine();
   // A file that takes not even these lines (a full disk) ends the click
@@ -12,15 +18,15 @@ LabelingTablesFile::LabelingTablesFile(const FindTexts& texts, std::string path)
   file_.Flush();
 }
 
-void LabelingTablesFile::WriteLabeling(const TGraphDef& graph, std::int32_t k,
-                                       const TLabeling& labeling) {
-  const int n = graph.VertexCount;
-  file_.WriteLine(std::string(texts_.labelingLineStart) + std::to_string(k) +
-                  std::string(find_marks::kFileAfterCount) + LabelsInParentheses(labeling, n) +
-                  std::string(find_marks::kFileLineEnd));
-  const LabelingTable table = BuildLabelingTable(graph, labeling);
-  for (int r = 1; r <= n; ++r) file_.WriteLine(table.RowText(r));
-  file_.WriteLine();
+void LabelingTablesFile::WriteLabeling(std::int32_t k, const TLabeling& labeling) {
+  block_.assign(texts_.labelingLineStart);
+  AppendNumber(block_, k);
+  block_ += find_marks::kFileAfterCount;
+  AppendLabelsInParentheses(block_, labeling, n_);
+  block_ += find_marks::kFileLineEnd;
+  block_ += kLineEnd;
+  block_ += table_.Rows(labeling);
+  file_.WriteLine(block_);  // its line end closes the empty line after the board
 }
 
 void LabelingTablesFile::WriteSummary(std::string_view summary) { file_.WriteLine(summary); }

@@ -6,23 +6,27 @@
 #include <string>
 #include <string_view>
 
-#include "lang/find_texts.h"
 #include "common/graph.h"
 #include "common/text_file.h"
+#include "find/labeling_table.h"
+#include "lang/find_texts.h"
 
 class LabelingTablesFile {
  public:
-  // Creates or replaces the file and writes the title and an empty line
-  // through to it. Throws FileError.
-  explicit LabelingTablesFile(const FindTexts& texts,
-                              std::string path = std::string(find_marks::kTablesFile));
+  // Creates or replaces the file for the labelings of `graph` and writes the
+  // title and an empty line through to it. Throws FileError.
+  LabelingTablesFile(const FindTexts& texts, const TGraphDef& graph,
+                     std::string path = std::string(find_marks::kTablesFile));
 
-  void WriteLabeling(const TGraphDef& graph, std::int32_t k, const TLabeling& labeling);
+  void WriteLabeling(std::int32_t k, const TLabeling& labeling);
   void WriteSummary(std::string_view summary);
   // Flushes and closes; the destructor closes too, keeping what was written.
   void Close();
 
  private:
   const FindTexts& texts_;
+  int n_;
   TextFileWriter file_;
+  LabelingTable table_;
+  std::string block_;  // reused for every labeling
 };

@@ -22,12 +22,11 @@ namespace fs = std::filesystem;
 std::string WriteReport(const FindTexts& texts, const TGraphDef& graph, bool onlyOne) {
   const fs::path path = fs::temp_directory_path() /
                         ("labeling_tables_file_test_" + std::to_string(::getpid()) + ".txt");
-  LabelingTablesFile report(texts, path.string());
+  LabelingTablesFile report(texts, graph, path.string());
   StepPump pump;
   const SearchResult result = SearchGraceful(
       graph, onlyOne,
-      [&](std::int32_t k, const TLabeling& labeling) { report.WriteLabeling(graph, k, labeling); },
-      pump);
+      [&](std::int32_t k, const TLabeling& labeling) { report.WriteLabeling(k, labeling); }, pump);
   report.WriteSummary(SummaryText(result, texts));
   report.Close();
   std::string bytes = ReadBytes(path);
@@ -77,10 +76,14 @@ TEST(LabelingTable, RowsOfTenAndMoreStartWithTheLastDigit) {
   // A graceful path: 1, 11, 2, 10, 3, 9, ...
   const int labels[] = {1, 11, 2, 10, 3, 9, 4, 8, 5, 7, 6};
   for (int v = 1; v <= 11; ++v) labeling.Labels[v] = static_cast<std::uint8_t>(labels[v - 1]);
-  const LabelingTable table = BuildLabelingTable(path, labeling);
-  EXPECT_EQ(table.RowText(1), "1|=| | | | | | | | | |*|");
-  EXPECT_EQ(table.RowText(10), "0| |*|*| | | | | | |=| |");
-  EXPECT_EQ(table.RowText(11), "1|*|*| | | | | | | | |=|");
+  LabelingTable table(path, "\n");
+  std::vector<std::string> rows;
+  std::istringstream text{std::string(table.Rows(labeling))};
+  for (std::string row; std::getline(text, row);) rows.push_back(row);
+  ASSERT_EQ(rows.size(), 11u);
+  EXPECT_EQ(rows[0], "1|=| | | | | | | | | |*|");
+  EXPECT_EQ(rows[9], "0| |*|*| | | | | | |=| |");
+  EXPECT_EQ(rows[10], "1|*|*| | | | | | | | |=|");
   EXPECT_EQ(FormatLabelingLine(12, labeling, 11), "12: (1)(11)(2)(10)(3)(9)(4)(8)(5)(7)(6)");
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "find/find_window.h"
+#include "toolkit/line_view.h"
 #include "toolkit/message_box.h"
 #include "lang/platform_texts.h"
 #include "tests/soak/soak.h"
@@ -97,7 +98,7 @@ class FinderSoak {
       const std::string k = label.substr(
           summary.before.size(), label.size() - summary.before.size() - summary.after.size());
       ++summaries;
-      const QStringList lines = form_.Memo2->toPlainText().split('\n', Qt::SkipEmptyParts);
+      const QStringList lines = form_.Memo2->Text().split('\n', Qt::SkipEmptyParts);
       if (k == "0"
               ? !lines.isEmpty()
               : lines.isEmpty() || !lines.back().startsWith(QString::fromStdString(k) + ": ")) {
