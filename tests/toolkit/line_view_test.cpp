@@ -104,6 +104,33 @@ TEST_F(MemoPair, TheSameDragSelectsTheSameText) {
   }
 }
 
+// The view paints what the memo painted, pixel for pixel: short lines at the
+// top and scrolled, lines that wrap at the top. (Scrolled, the memo counts a
+// wrapped line's rows where the view counts lines, so they part there.)
+TEST_F(MemoPair, TheSameLinesLookTheSame) {
+  struct Case {
+    int labels;
+    int top;
+  };
+  for (const Case& c : {Case{5, 0}, Case{5, 37}, Case{20, 0}}) {
+    memo_->clear();
+    view_->Clear();
+    AddLines(NumberedLines(300, c.labels));
+    QApplication::processEvents();
+    memo_->verticalScrollBar()->setValue(c.top);
+    view_->verticalScrollBar()->setValue(c.top);
+    QApplication::processEvents();
+    const QImage memo = memo_->viewport()->grab().toImage();
+    const QImage view = view_->viewport()->grab().toImage();
+    ASSERT_EQ(memo.size(), view.size());
+    int differing = 0;
+    for (int y = 0; y < memo.height(); ++y) {
+      for (int x = 0; x < memo.width(); ++x) differing += memo.pixel(x, y) != view.pixel(x, y);
+    }
+    EXPECT_EQ(differing, 0) << c.labels << " labels, scrolled to line " << c.top;
+  }
+}
+
 TEST_F(MemoPair, AddedLinesAreFollowedOnlyFromTheEnd) {
   AddLines(NumberedLines(1000, 6));
   QScrollBar* bar = view_->verticalScrollBar();
