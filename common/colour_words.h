@@ -4,18 +4,18 @@
 
 #include <cstdint>
 
-using TColor = std::uint32_t;
+using ColorWord = std::uint32_t;
 
-constexpr TColor clBlack = 0x000000;
-constexpr TColor clWhite = 0xFFFFFF;
-constexpr TColor clSkyBlue = 0xF0CAA6;
-constexpr TColor clMoneyGreen = 0xC0DCC0;
-constexpr TColor clAqua = 0xFFFF00;
-constexpr TColor clYellow = 0x00FFFF;
-constexpr TColor clGreen = 0x008000;
-constexpr TColor clRed = 0x0000FF;
-constexpr TColor clBlue = 0xFF0000;
+constexpr ColorWord clBlack = 0x000000;
+constexpr ColorWord clWhite = 0xFFFFFF;
+constexpr ColorWord clSkyBlue = 0xF0CAA6;
+constexpr ColorWord clMoneyGreen = 0xC0DCC0;
+constexpr ColorWord clAqua = 0xFFFF00;
+constexpr ColorWord clYellow = 0x00FFFF;
+constexpr ColorWord clGreen = 0x008000;
+constexpr ColorWord clRed = 0x0000FF;
+constexpr ColorWord clBlue = 0xFF0000;
 
-constexpr int RedOf(TColor color) { return static_cast<int>(color & 0xFF); }
-constexpr int GreenOf(TColor color) { return static_cast<int>((color >> 8) & 0xFF); }
-constexpr int BlueOf(TColor color) { return static_cast<int>((color >> 16) & 0xFF); }
+constexpr int RedOf(ColorWord color) { return static_cast<int>(color & 0xFF); }
+constexpr int GreenOf(ColorWord color) { return static_cast<int>((color >> 8) & 0xFF); }
+constexpr int BlueOf(ColorWord color) { return static_cast<int>((color >> 16) & 0xFF); }

@@ -1,6 +1,5 @@
 #include "count/count_window.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,7 +7,6 @@
 #include <string_view>
 
 #include "count/classes/class_engine.h"
-#include "toolkit/guard.h"
 #include "toolkit/message_box.h"
 #include "common/str_to_int.h"
 #include "toolkit/widgets.h"
@@ -70,8 +68,7 @@ TForm1::TForm1(const CountTexts& texts, QWidget* parent) : QWidget(parent), text
 }
 
 void TForm1::Button1Click() {
-  RunGuarded(this, [this] { CheckAndCount(); });
-  if (closePending_) close();
+  run_.HandleClick([this] { CheckAndCount(); });
 }
 
 void TForm1::CheckAndCount() {
@@ -99,12 +96,11 @@ void TForm1::Count(int n) {
   shownCount_ = shownPercent_ = -1;
 
   MessagePump pump;
-  pump_ = &pump;
+  const LongRun::Scope running(run_, pump);
   try {
     file_.emplace(n, texts_);
     const std::int32_t treeCount =
         n <= kCandidateWalkLimit ? EnumerateTrees(n, *this) : EnumerateTreeClasses(n, *this);
-    pump_ = nullptr;
     if (pump.StopRequested()) {
       // The window is closing: keep what was written, claim no final count.
       file_->Close();
@@ -117,7 +113,6 @@ void TForm1::Count(int n) {
   } catch (...) {
     // A file that cannot be created or written ends the count; the window
     // stays usable for another one.
-    pump_ = nullptr;
     file_.reset();
     EnableInput();
     throw;
@@ -152,7 +147,10 @@ void TForm1::ShowProgress(std::int32_t count, std::int32_t percent) {
   shownPercent_ = percent;
 }
 
-bool TForm1::Idle() { return pump_ && (*pump_)(); }
+bool TForm1::Idle() {
+  StepPump* pump = run_.Pump();
+  return pump && (*pump)();
+}
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
@@ -161,14 +159,4 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QWidget::keyPressEvent(event);
-}
-
-void TForm1::closeEvent(QCloseEvent* event) {
-  if (pump_) {
-    pump_->RequestStop();
-    closePending_ = true;
-    event->ignore();
-    return;
-  }
-  event->accept();
 }

@@ -7,8 +7,9 @@
 #include <optional>
 
 #include "lang/count_texts.h"
+#include "toolkit/long_run.h"
 #include "toolkit/message_pump.h"
-#include "count/tables_file.h"
+#include "count/tree_tables_file.h"
 #include "count/tree_enumeration.h"
 
 class QLabel;
@@ -36,8 +37,6 @@ class TForm1 : public QWidget, private TTreeSink {
  protected:
   // Enter anywhere in the window presses the default button.
   void keyPressEvent(QKeyEvent* event) override;
-  // A close during a count stops the count; the window closes once it has returned.
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   void CheckAndCount();
@@ -50,10 +49,10 @@ class TForm1 : public QWidget, private TTreeSink {
   bool Idle() override;
 
   CountTexts texts_;
-  // Both live for one count.
-  std::optional<TTablesFile> file_;
-  MessagePump* pump_ = nullptr;
-  bool closePending_ = false;
+  // Lives for one count.
+  std::optional<TreeTablesFile> file_;
+  // A close during a count stops it; the window closes once it has returned.
+  LongRun run_{*this};
   // What the labels show already, so that a count does not redo them per candidate.
   bool label1Running_ = false;
   std::int32_t shownCount_ = -1;

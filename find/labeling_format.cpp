@@ -1,18 +1,31 @@
 #include "find/labeling_format.h"
 
-std::string LabelsInParentheses(const TLabeling& labeling, int n) {
-  std::string text;
+#include <charconv>
+
+void AppendNumber(std::string& text, std::int32_t k) {
+  char digits[12];
+  const auto end = std::to_chars(digits, digits + sizeof digits, k).ptr;
+  text.append(digits, end);
+}
+
+void AppendLabelsInParentheses(std::string& text, const TLabeling& labeling, int n) {
   for (int v = 1; v <= n; ++v) {
     text += find_marks::kLabelOpen;
-    text += std::to_string(labeling.Labels[v]);
+    AppendNumber(text, labeling.Labels[v]);
     text += find_marks::kLabelClose;
   }
-  return text;
+}
+
+void AppendLabelingLine(std::string& text, std::int32_t k, const TLabeling& labeling, int n) {
+  AppendNumber(text, k);
+  text += find_marks::kAfterCount;
+  AppendLabelsInParentheses(text, labeling, n);
 }
 
 std::string FormatLabelingLine(std::int32_t k, const TLabeling& labeling, int n) {
-  return std::to_string(k) + std::string(find_marks::kAfterCount) +
-         LabelsInParentheses(labeling, n);
+  std::string text;
+  AppendLabelingLine(text, k, labeling, n);
+  return text;
 }
 
 std::string SummaryText(const SearchResult& result, const FindTexts& texts) {

@@ -4,15 +4,20 @@
 #include <cstdint>
 #include <string>
 
-#include "lang/find_texts.h"
-#include "find/graceful_search.h"
 #include "common/graph.h"
+#include "find/graceful_search.h"
+#include "lang/find_texts.h"
 
-// "(" Labels[v] ")" for v = 1..n.
-std::string LabelsInParentheses(const TLabeling& labeling, int n);
+// Appends "(" Labels[v] ")" for v = 1..n.
+void AppendLabelsInParentheses(std::string& text, const TLabeling& labeling, int n);
 
-// The Memo2 line of the k-th labeling, e.g. "3: (1)(3)(2)".
+// Appends the Memo2 line of the k-th labeling, e.g. "3: (1)(3)(2)". A search
+// that lists many labelings reuses one string for all of them.
+void AppendLabelingLine(std::string& text, std::int32_t k, const TLabeling& labeling, int n);
 std::string FormatLabelingLine(std::int32_t k, const TLabeling& labeling, int n);
+
+// Appends k in decimal.
+void AppendNumber(std::string& text, std::int32_t k);
 
 // The closing line for Label1 and tables.txt.
 std::string SummaryText(const SearchResult& result, const FindTexts& texts);

@@ -1,7 +1,7 @@
 #include <QApplication>
 
 #include "toolkit/application.h"
-#include "find/finder_form.h"
+#include "find/find_window.h"
 #include "lang/texts.h"
 
 int main(int argc, char** argv) {

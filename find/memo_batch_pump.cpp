@@ -1,20 +1,12 @@
 #include "find/memo_batch_pump.h"
 
-#include <QPlainTextEdit>
+#include "toolkit/line_view.h"
 
-MemoBatchPump::MemoBatchPump(QPlainTextEdit& memo) : memo_(memo) {}
+MemoBatchPump::MemoBatchPump(LineView& memo) : memo_(memo) {}
 
-void MemoBatchPump::AddLine(std::string_view utf8) {
-  if (!batch_.isEmpty()) batch_ += QLatin1Char('\n');
-  batch_ += QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
+void MemoBatchPump::AddLine(std::string_view utf8) { memo_.AddLine(utf8); }
 
-void MemoBatchPump::FlushLines() {
-  if (batch_.isEmpty()) return;
-  // One paragraph per line: appendPlainText splits the batch at its line breaks.
-  memo_.appendPlainText(batch_);
-  batch_.clear();
-}
+void MemoBatchPump::FlushLines() { memo_.ShowNewLines(); }
 
 void MemoBatchPump::ProcessEvents() {
   FlushLines();

@@ -1,28 +1,26 @@
-// The finder's message pump: lines for Memo2 are collected between two real
-// pumps and added in one go just before the window handles its events, so a
-// search that finds hundreds of thousands of labelings does not repaint the
-// memo per line.
+// The finder's message pump: the lines a search adds to Memo2 are stored at
+// once but shown (the scroll bar updated, the view following the last line)
+// only just before the window handles its events, so a search that finds
+// hundreds of thousands of labelings does no window work per line.
 #pragma once
 
-#include <QString>
 #include <string_view>
 
 #include "toolkit/message_pump.h"
 
-class QPlainTextEdit;
+class LineView;
 
 class MemoBatchPump : public MessagePump {
  public:
-  explicit MemoBatchPump(QPlainTextEdit& memo);
+  explicit MemoBatchPump(LineView& memo);
 
   void AddLine(std::string_view utf8);
-  // Appends the collected lines to the memo now.
+  // Shows the lines added since the last time now.
   void FlushLines();
 
  protected:
   void ProcessEvents() override;
 
  private:
-  QPlainTextEdit& memo_;
-  QString batch_;
+  LineView& memo_;
 };

@@ -14,7 +14,7 @@ struct FindTexts {
   std::string_view searching;           // Label1 while the search runs
   std::string_view tablesTitle;         // first line of tables.txt
   std::string_view labelingLineStart;   // before k in a labeling line of tables.txt
-  Around countSummary;                  // k
+  TextWithNumber countSummary;          // k
   std::string_view oneLabelingSummary;  // the only-one mode stopped at a labeling
 };
 

@@ -1,4 +1,5 @@
-// Texts of the platform layer: the same in both editions.
+// The standard error reports (a text that is no integer, a file that cannot
+// be created or written): the same in both editions.
 #pragma once
 
 #include <string>

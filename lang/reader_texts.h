@@ -4,11 +4,11 @@
 #include "lang/text_pieces.h"
 
 struct ReaderTexts {
-  Around tooManyVertices;    // n
-  Around wrongNumber;        // line
-  Around badEdge;            // line
-  Around2 linesEqual;        // line, other line
-  Around vertexNotIncluded;  // vertex
+  TextWithNumber tooManyVertices;    // n
+  TextWithNumber wrongNumber;        // line
+  TextWithNumber badEdge;            // line
+  TextWithTwoNumbers linesEqual;     // line, other line
+  TextWithNumber vertexNotIncluded;  // vertex
 };
 
 // The English editions differ in one word of the last message: find says

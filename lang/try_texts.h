@@ -1,37 +1,10 @@
 // Texts of the try_ workbench.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "lang/reader_texts.h"
 #include "lang/text_pieces.h"
-
-// before + a + middle1 + b + middle2 + c + after
-struct Around3 {
-  std::string_view before;
-  std::string_view middle1;
-  std::string_view middle2;
-  std::string_view after;
-  std::string With(long long a, long long b, long long c) const {
-    return std::string(before) + std::to_string(a) + std::string(middle1) + std::to_string(b) +
-           std::string(middle2) + std::to_string(c) + std::string(after);
-  }
-};
-
-// The word that follows a count: one (1), few (2..4) or many (0, 5 and more).
-// English tables give few and many the same text; Slovak ones differ.
-struct NumberForms {
-  std::string_view one;
-  std::string_view few;
-  std::string_view many;
-  std::string_view For(long long n) const {
-    if (n == 1) return one;
-    if (n >= 2 && n <= 4) return few;
-    return many;
-  }
-  std::string With(long long n) const { return std::to_string(n) + std::string(For(n)); }
-};
 
 // The context menu of the pictures and what it reports.
 struct PictureTexts {
@@ -71,14 +44,14 @@ struct TryTexts {
   std::string_view prompt;             // Label5
   std::string_view vertexCountBefore;  // Label2: before + n + form
   NumberForms vertexCountForms;
-  Around boxHint;  // hint of box k
+  TextWithNumber boxHint;  // hint of box k
 
   // The fill check.
-  Around2 wrongNumber;  // vertex, number
-  Around3 sameNumber;   // vertex, other vertex, number
+  TextWithTwoNumbers wrongNumber;   // vertex, number
+  TextWithThreeNumbers sameNumber;  // vertex, other vertex, number
 
   // The search.
-  Around searchProgress;            // percent
+  TextWithNumber searchProgress;    // percent
   std::string_view searchingOne;    // Label1, more than 10 vertices
   std::string_view searchingHours;  // Label6, likewise
 
@@ -86,15 +59,15 @@ struct TryTexts {
   std::string_view countBefore;  // Label1: before + N + form + after
   NumberForms labelingForms;
   std::string_view countAfter;
-  std::string_view foundOne;  // Label1, more than 10 vertices
-  Around recommendProgress;   // Label6: percent
+  std::string_view foundOne;         // Label1, more than 10 vertices
+  TextWithNumber recommendProgress;  // Label6: percent
   std::string_view fromWhich;
   std::string_view noneCorrespond;
   std::string_view allCorrespond;
   NumberForms correspondForms;  // after K
   std::string_view oneDoesNotCorrespond;
   std::string_view oneDoesCorrespond;
-  Around listItem;  // " (" + number + ")"
+  TextWithNumber listItem;  // " (" + number + ")"
   std::string_view listEndCompletion;
   std::string_view listEndDiffering;
   std::string_view recommendToUse;     // Label4, a completion
@@ -102,9 +75,9 @@ struct TryTexts {
   std::string_view which;              // Label8: which + difference phrase
   std::string_view differsInAll;
   std::string_view differsInOne;
-  Around differsInMany;  // m
+  TextWithNumber differsInMany;  // m
 
-  PictureTexts pictures;
+  PictureTexts pictures;  // the context menu of the pictures
 };
 
 TryTexts EnglishTryTexts();

@@ -1,10 +1,11 @@
-// Start-up shared by the six programs: the application object, the fonts the
-// window designs name, the window centred on the screen, the event loop.
+// Start-up shared by the six programs: the fonts the windows ask for, and the
+// fixed window centred on the screen.
 #pragma once
 
 class QWidget;
 
-// Maps the designs' fonts ("MS Sans Serif", "Arial") onto installed ones.
+// Maps the windows' fonts ("MS Sans Serif", "Arial") onto installed ones, so
+// that texts keep their metrics on any machine.
 void InstallFontSubstitutes();
 
 // Fixes the client size, centres the window on its screen and shows it.

@@ -14,12 +14,12 @@ void Canvas::SetFont(const QString& family, int pixelHeight) {
   fontHeight_ = pixelHeight;
 }
 
-TColor Canvas::Pixel(int x, int y) const {
+ColorWord Canvas::Pixel(int x, int y) const {
   if (!image_.rect().contains(x, y)) return clWhite;
   return FromQColor(QColor(image_.pixel(x, y)));
 }
 
-void Canvas::Set(int x, int y, TColor color) {
+void Canvas::Set(int x, int y, ColorWord color) {
   if (image_.rect().contains(x, y)) image_.setPixel(x, y, ToQColor(color).rgb());
 }
 
@@ -111,7 +111,7 @@ void Canvas::LineTo(int x, int y) {
   MoveTo(x, y);
 }
 
-void Canvas::FloodFill(int x, int y, TColor color, FillStyle style) {
+void Canvas::FloodFill(int x, int y, ColorWord color, FillStyle style) {
   const int width = image_.width();
   const int height = image_.height();
   auto belongs = [&](int px, int py) {

@@ -1,8 +1,7 @@
-// A drawing canvas in the manner of the window designs: a pen (colour,
-// width), a brush (colour, style), a font, and the calls rectangle, ellipse,
-// line, flood fill and text out on a QImage. Pixels are set directly, without
-// antialiasing, so that colours are exact and flood fills stay bounded.
-// Colours are colour words 0x00BBGGRR.
+// A drawing canvas: a pen (colour, width), a brush (colour, style), a font,
+// and the calls rectangle, ellipse, line, flood fill and text out on a QImage. Pixels are set
+// directly, without antialiasing, so that colours are exact and flood fills stay bounded. Colours
+// are colour words 0x00BBGGRR.
 #pragma once
 
 #include <QImage>
@@ -21,10 +20,10 @@ class Canvas {
  public:
   explicit Canvas(QImage& image);
 
-  void SetPenColor(TColor color) { penColor_ = color; }
+  void SetPenColor(ColorWord color) { penColor_ = color; }
   // Width 0 draws the thinnest line, like width 1.
   void SetPenWidth(int width) { penWidth_ = width < 1 ? 1 : width; }
-  void SetBrushColor(TColor color) { brushColor_ = color; }
+  void SetBrushColor(ColorWord color) { brushColor_ = color; }
   void SetBrushStyle(BrushStyle style) { brushStyle_ = style; }
   void SetFont(const QString& family, int pixelHeight);
 
@@ -35,23 +34,23 @@ class Canvas {
   void MoveTo(int x, int y);
   // Draws from the pen position to (x, y), the end point excluded.
   void LineTo(int x, int y);
-  void FloodFill(int x, int y, TColor color, FillStyle style);
+  void FloodFill(int x, int y, ColorWord color, FillStyle style);
   // Top-left corner at (x, y); a solid brush paints the text's background.
   void TextOut(int x, int y, const QString& text);
 
-  TColor Pixel(int x, int y) const;
+  ColorWord Pixel(int x, int y) const;
   int Width() const { return image_.width(); }
   int Height() const { return image_.height(); }
 
  private:
-  void Set(int x, int y, TColor color);
+  void Set(int x, int y, ColorWord color);
   void Stamp(int x, int y);
   bool BrushCovers(int x, int y) const;
 
   QImage& image_;
-  TColor penColor_ = clBlack;
+  ColorWord penColor_ = clBlack;
   int penWidth_ = 1;
-  TColor brushColor_ = clWhite;
+  ColorWord brushColor_ = clWhite;
   BrushStyle brushStyle_ = BrushStyle::Solid;
   QString fontFamily_ = "MS Sans Serif";
   int fontHeight_ = 11;

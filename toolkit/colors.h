@@ -5,9 +5,11 @@
 
 #include "common/colour_words.h"
 
-inline QColor ToQColor(TColor color) { return QColor(RedOf(color), GreenOf(color), BlueOf(color)); }
+inline QColor ToQColor(ColorWord color) {
+  return QColor(RedOf(color), GreenOf(color), BlueOf(color));
+}
 
-inline TColor FromQColor(QColor color) {
-  return static_cast<TColor>(color.red()) | (static_cast<TColor>(color.green()) << 8) |
-         (static_cast<TColor>(color.blue()) << 16);
+inline ColorWord FromQColor(QColor color) {
+  return static_cast<ColorWord>(color.red()) | (static_cast<ColorWord>(color.green()) << 8) |
+         (static_cast<ColorWord>(color.blue()) << 16);
 }

@@ -13,7 +13,7 @@ void SetCaption(QLabel* label, std::string_view text) {
   label->adjustSize();
 }
 
-void SetBackground(QWidget* widget, TColor color, QPalette::ColorRole role) {
+void SetBackground(QWidget* widget, ColorWord color, QPalette::ColorRole role) {
   QPalette palette = widget->palette();
   palette.setColor(role, ToQColor(color));
   widget->setPalette(palette);

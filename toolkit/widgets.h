@@ -18,7 +18,7 @@ QString FromUtf8(std::string_view text);
 void SetCaption(QLabel* label, std::string_view text);
 
 // Paints the given role of a control (Window for a form, Base for a memo).
-void SetBackground(QWidget* widget, TColor color, QPalette::ColorRole role);
+void SetBackground(QWidget* widget, ColorWord color, QPalette::ColorRole role);
 
 // The edge-list memos of the finder and the workbench: Tab and Shift+Tab move
 // the focus to the neighbouring control instead of typing a tab, which would

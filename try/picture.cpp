@@ -20,7 +20,7 @@ TreePicture DescribeTree(const TWorkbenchState& state, const TVertexSet& present
   return picture;
 }
 
-TColor MarkColour(TMarkColour colour) {
+ColorWord MarkColour(TMarkColour colour) {
   switch (colour) {
     case TMarkColour::Green:
       return clGreen;

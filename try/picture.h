@@ -30,7 +30,7 @@ struct TreePicture {
   struct Mark {
     int edge = 0;  // index into edges
     TPoint centre;
-    TColor colour = clBlue;
+    ColorWord colour = clBlue;
     std::string text;    // the difference, blank-padded to two digits; "" for blue
     TPoint textAt;       // top-left corner of the text
     double along = 0.5;  // where on the edge, from its first end
@@ -38,13 +38,13 @@ struct TreePicture {
 
   static constexpr int kSize = kPictureSize;
   static constexpr int kFrameInset = 1;  // the outermost ring stays as it was
-  static constexpr TColor kFrame = clBlack;
-  static constexpr TColor kGround = clAqua;
-  static constexpr TColor kInk = clBlack;  // discs and edges
+  static constexpr ColorWord kFrame = clBlack;
+  static constexpr ColorWord kGround = clAqua;
+  static constexpr ColorWord kInk = clBlack;  // discs and edges
   static constexpr int kDiscRadius = 15;
   static constexpr int kEdgeWidth = 3;
   static constexpr int kMarkHalf = 8;  // marks are 16-pixel squares
-  static constexpr TColor kBox = clYellow;
+  static constexpr ColorWord kBox = clYellow;
   static constexpr int kBoxSize = ::kBoxSize;
 
   std::vector<Vertex> vertices;  // increasing v
@@ -59,7 +59,7 @@ TreePicture DescribeTree(const TWorkbenchState& state, const TVertexSet& present
 // The marks of ComputeEdgeMarks in their colours; the tree must describe the
 // state's whole edge table.
 void AddEdgeMarks(TreePicture& picture, const TEdgeMarks& marks);
-TColor MarkColour(TMarkColour colour);
+ColorWord MarkColour(TMarkColour colour);
 
 // The n x n board on tab or tabid: sky-blue ground, black frame and grid,
 // hatched diagonal cells, the numbers 1..n left of the rows and under the
@@ -78,8 +78,8 @@ struct BoardPicture {
   };
 
   static constexpr int kSize = board::kImageSize;
-  static constexpr TColor kGround = clSkyBlue;
-  static constexpr TColor kInk = clBlack;
+  static constexpr ColorWord kGround = clSkyBlue;
+  static constexpr ColorWord kInk = clBlack;
   static constexpr int kFrameWidth = 2;
   static constexpr const char* kFont = "arial";
 

@@ -49,19 +49,19 @@ void TextAt(QPainter& painter, const QFont& font, TPoint at, const std::string& 
                    QString::fromStdString(text));
 }
 
-void FilledRect(QPainter& painter, QRectF rect, TColor colour) {
+void FilledRect(QPainter& painter, QRectF rect, ColorWord colour) {
   painter.setPen(Qt::NoPen);
   painter.setBrush(ToQColor(colour));
   painter.drawRect(rect);
 }
 
-void Disc(QPainter& painter, TPoint centre, int radius, TColor colour) {
+void Disc(QPainter& painter, TPoint centre, int radius, ColorWord colour) {
   painter.setPen(Qt::NoPen);
   painter.setBrush(ToQColor(colour));
   painter.drawEllipse(QPointF(centre.x, centre.y), radius, radius);
 }
 
-void Line(QPainter& painter, QPointF from, QPointF to, TColor colour, double width) {
+void Line(QPainter& painter, QPointF from, QPointF to, ColorWord colour, double width) {
   painter.setPen(QPen(ToQColor(colour), width, Qt::SolidLine, Qt::FlatCap));
   painter.drawLine(from, to);
 }

@@ -21,7 +21,7 @@ std::string Coordinate(TPoint point) {
 
 std::string Length(double pixels) { return Number(pixels / kPixelsPerCm) + "cm"; }
 
-std::string Colour(TColor colour) {
+std::string Colour(ColorWord colour) {
   return "{rgb,255:red," + std::to_string(RedOf(colour)) + ";green," +
          std::to_string(GreenOf(colour)) + ";blue," + std::to_string(BlueOf(colour)) + "}";
 }

@@ -6,8 +6,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QCloseEvent>
 
+#include "try/drawing.h"
 #include "common/edge_list_reader.h"
 #include "try/edge_marks.h"
 #include "try/fill_check.h"
@@ -385,14 +385,10 @@ void TForm1::Button7Click() {
 
 void TForm1::Button3Click() {
   if (Searching()) return;
-  RunGuarded(this, [this] {
+  run_.HandleClick([this] {
     if (!CheckFillFromBoxes()) return;
     SearchAndRecommend();
   });
-  if (closeRequested_) {
-    closeRequested_ = false;
-    close();
-  }
 }
 
 void TForm1::SearchAndRecommend() {
@@ -401,11 +397,7 @@ void TForm1::SearchAndRecommend() {
     control->setEnabled(false);
   }
   WorkbenchPump pump;
-  pump_ = &pump;
-  struct Release {
-    WorkbenchPump*& pump;
-    ~Release() { pump = nullptr; }
-  } release{pump_};
+  const LongRun::Scope running(run_, pump);
 
   const int n = State.n();
   // Button3's caption is the only record of whether this tree has been
@@ -478,14 +470,4 @@ void TForm1::SetRecommendedNumbers(const std::string& text) {
     Label7->resize(room, Label7->heightForWidth(room));
   }
   Label8->move(Label8->x(), kLabel8Top + Label7->height() - oneLine);
-}
-
-void TForm1::closeEvent(QCloseEvent* event) {
-  if (pump_ != nullptr) {
-    pump_->RequestStop();
-    closeRequested_ = true;
-    event->ignore();
-    return;
-  }
-  QWidget::closeEvent(event);
 }

@@ -22,6 +22,7 @@
 
 #include "toolkit/canvas.h"
 #include "lang/try_texts.h"
+#include "toolkit/long_run.h"
 #include "try/picture.h"
 #include "try/workbench_pump.h"
 #include "try/workbench_state.h"
@@ -79,7 +80,7 @@ class TForm1 : public QWidget {
   void Button9Click();
 
   // A search of Button3Click is running (it pumps the window's events).
-  bool Searching() const { return pump_ != nullptr; }
+  bool Searching() const { return run_.Running(); }
 
   // Whether Button2 is the default button (Enter in a box presses it).
   bool Button2IsDefault() const { return button2Default_; }
@@ -101,9 +102,6 @@ class TForm1 : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  // Closing during a search stops the search first; the window closes once
-  // the search has returned.
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   void CreateControls();
@@ -137,8 +135,9 @@ class TForm1 : public QWidget {
   BoardPicture shownTab_;
   BoardPicture shownTabid_;
   bool button2Default_ = false;
-  WorkbenchPump* pump_ = nullptr;
-  bool closeRequested_ = false;
+  // Closing during a search stops the search first; the window closes once
+  // the search has returned.
+  LongRun run_{*this};
 };
 
 // A tab stop: reachable with the Tab key. Without one, a click still focuses.

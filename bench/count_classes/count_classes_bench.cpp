@@ -12,7 +12,7 @@
 
 #include "count/classes/class_engine.h"
 #include "common/step_pump.h"
-#include "count/tables_file.h"
+#include "count/tree_tables_file.h"
 #include "lang/texts.h"
 #include "tests/support/temp_dir.h"
 
@@ -31,7 +31,7 @@ class TFileSink : public TTreeSink {
   const std::string& Name() const { return file_.Name(); }
 
  private:
-  TTablesFile file_;
+  TreeTablesFile file_;
   StepPump& pump_;
 };
 

@@ -2,14 +2,14 @@
 
 FindTexts EnglishFindTexts() {
   return FindTexts{
-      EnglishFindReaderTexts(),
-      "FIND Graceful Labeling",
-      "Find graceful labelings",
-      "Find only one labeling",
-      "Searching...",
-      "GRACEFUL LABBELINGS OF GIVEN GRAPH",
-      "LABELING ",
-      {"There are ", " graceful labelings."},
-      "There is a graceful labeling.",
+      .reader = EnglishFindReaderTexts(),
+      .windowTitle = "FIND Graceful Labeling",
+      .button1 = "Find graceful labelings",
+      .checkBox1 = "Find only one labeling",
+      .searching = "Searching...",
+      .tablesTitle = "GRACEFUL LABBELINGS OF GIVEN GRAPH",
+      .labelingLineStart = "LABELING ",
+      .countSummary = {.before = "There are ", .after = " graceful labelings."},
+      .oneLabelingSummary = "There is a graceful labeling.",
   };
 }

@@ -3,11 +3,12 @@
 namespace {
 ReaderTexts EnglishReaderTexts(std::string_view vertexNotIncludedBefore) {
   return ReaderTexts{
-      {"Too many vertices: ", " (maximum is 20)."},
-      {"Error in line ", " (wrong number)."},
-      {"Error in line ", " (incorrectly defined edge)."},
-      {"Error: lines ", " and ", " are equal."},
-      {vertexNotIncludedBefore, " is not included in graph definition."},
+      .tooManyVertices = {.before = "Too many vertices: ", .after = " (maximum is 20)."},
+      .wrongNumber = {.before = "Error in line ", .after = " (wrong number)."},
+      .badEdge = {.before = "Error in line ", .after = " (incorrectly defined edge)."},
+      .linesEqual = {.before = "Error: lines ", .middle = " and ", .after = " are equal."},
+      .vertexNotIncluded = {.before = vertexNotIncludedBefore,
+                            .after = " is not included in graph definition."},
   };
 }
 }  // namespace

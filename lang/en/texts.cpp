@@ -1,6 +1,7 @@
 #include "lang/texts.h"
 
 const Texts& EnglishTexts() {
-  static const Texts texts{EnglishFindTexts(), EnglishCountTexts(), EnglishTryTexts()};
+  static const Texts texts{
+      .find = EnglishFindTexts(), .count = EnglishCountTexts(), .workbench = EnglishTryTexts()};
   return texts;
 }

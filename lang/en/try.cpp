@@ -1,61 +1,64 @@
 #include "lang/try_texts.h"
 
 TryTexts EnglishTryTexts() {
-  TryTexts t;
-  t.reader = EnglishTryReaderTexts();
-  t.caption = "TRY graceful labeling of tree";
-  t.graphEdges = "Graph edges:";
-  t.confirm = "Confirm";
-  t.removeLeaves = "Remove leaves";
-  t.removeLeavesFontHeight = 9;
-  t.back = "Back";
-  t.forward = "Forward";
-  t.enter = "ENTER";
-  t.findAndRecommend = "Find and recommend a solution";
-  t.recommend = "Recommend a solution";
-  t.fillFromSolution = "Fill the graph according to recommended solution";
-  t.showSolution = "Show the recommended solution in chessboard";
-  t.clearNumbers = "Clear the numbers in graph vertices";
-
-  t.prompt = "Enter the graph vertices and press ENTER:";
-  t.vertexCountBefore = "Graph has ";
-  t.vertexCountForms = {" vertices.", " vertices.", " vertices."};
-  t.boxHint = {"vertex ", ""};
-
-  t.wrongNumber = {"Error in vertex ", " (wrong number: ", ")."};
-  t.sameNumber = {"Error: vertices ", " and ", " have the same number: ", "."};
-
-  t.searchProgress = {"Looking for solutions ... ", "%"};
-  t.searchingOne = "Looking for a solution ... wait please";
-  t.searchingHours = "(it can take a few hours)";
-
-  t.countBefore = "The graph has ";
-  t.labelingForms = {" graceful labeling", " graceful labelings", " graceful labelings"};
-  t.countAfter = ",";
-  t.foundOne = "I have found the graceful labeling of graph,";
-  t.recommendProgress = {"looking for the most convenient solution ... ", "%"};
-  t.fromWhich = "from which ";
-  t.noneCorrespond = "none corresponds to fill of graph.";
-  t.allCorrespond = "all correspond to fill of graph.";
-  t.correspondForms = {" correspond to fill of graph.", " correspond to fill of graph.",
-                       " correspond to fill of graph."};
-  t.oneDoesNotCorrespond = "which does not correspond to fill of graph.";
-  t.oneDoesCorrespond = "which does correspond to fill of graph.";
-  t.listItem = {" (", ")"};
-  t.listEndCompletion = ".";
-  t.listEndDiffering = ", ";
-  t.recommendToUse = "I recommend to use this solution:";
-  t.recommendSolution = "I recommend the solution:";
-  t.which = "which ";
-  t.differsInAll = "differs in all vertices.";
-  t.differsInOne = "differs in 1 vertex.";
-  t.differsInMany = {"differs in ", " vertices."};
-  t.pictures = {.savePng = "Save the picture as PNG...",
-                .saveSvg = "Save the picture as SVG...",
-                .copy = "Copy the picture to the clipboard",
-                .saveTitle = "Save the picture",
-                .notSavedBefore = "The picture could not be saved to ",
-                .notSavedMiddle = ": ",
-                .notSavedAfter = "."};
-  return t;
+  return TryTexts{
+      .reader = EnglishTryReaderTexts(),
+      .caption = "TRY graceful labeling of tree",
+      .graphEdges = "Graph edges:",
+      .confirm = "Confirm",
+      .removeLeaves = "Remove leaves",
+      .removeLeavesFontHeight = 9,
+      .back = "Back",
+      .forward = "Forward",
+      .enter = "ENTER",
+      .findAndRecommend = "Find and recommend a solution",
+      .recommend = "Recommend a solution",
+      .fillFromSolution = "Fill the graph according to recommended solution",
+      .showSolution = "Show the recommended solution in chessboard",
+      .clearNumbers = "Clear the numbers in graph vertices",
+      .prompt = "Enter the graph vertices and press ENTER:",
+      .vertexCountBefore = "Graph has ",
+      .vertexCountForms = {.one = " vertices.", .few = " vertices.", .many = " vertices."},
+      .boxHint = {.before = "vertex ", .after = ""},
+      .wrongNumber = {.before = "Error in vertex ", .middle = " (wrong number: ", .after = ")."},
+      .sameNumber = {.before = "Error: vertices ",
+                     .middle1 = " and ",
+                     .middle2 = " have the same number: ",
+                     .after = "."},
+      .searchProgress = {.before = "Looking for solutions ... ", .after = "%"},
+      .searchingOne = "Looking for a solution ... wait please",
+      .searchingHours = "(it can take a few hours)",
+      .countBefore = "The graph has ",
+      .labelingForms = {.one = " graceful labeling",
+                        .few = " graceful labelings",
+                        .many = " graceful labelings"},
+      .countAfter = ",",
+      .foundOne = "I have found the graceful labeling of graph,",
+      .recommendProgress = {.before = "looking for the most convenient solution ... ",
+                            .after = "%"},
+      .fromWhich = "from which ",
+      .noneCorrespond = "none corresponds to fill of graph.",
+      .allCorrespond = "all correspond to fill of graph.",
+      .correspondForms = {.one = " correspond to fill of graph.",
+                          .few = " correspond to fill of graph.",
+                          .many = " correspond to fill of graph."},
+      .oneDoesNotCorrespond = "which does not correspond to fill of graph.",
+      .oneDoesCorrespond = "which does correspond to fill of graph.",
+      .listItem = {.before = " (", .after = ")"},
+      .listEndCompletion = ".",
+      .listEndDiffering = ", ",
+      .recommendToUse = "I recommend to use this solution:",
+      .recommendSolution = "I recommend the solution:",
+      .which = "which ",
+      .differsInAll = "differs in all vertices.",
+      .differsInOne = "differs in 1 vertex.",
+      .differsInMany = {.before = "differs in ", .after = " vertices."},
+      .pictures = {.savePng = "Save the picture as PNG...",
+                   .saveSvg = "Save the picture as SVG...",
+                   .copy = "Copy the picture to the clipboard",
+                   .saveTitle = "Save the picture",
+                   .notSavedBefore = "The picture could not be saved to ",
+                   .notSavedMiddle = ": ",
+                   .notSavedAfter = "."},
+  };
 }

@@ -2,14 +2,14 @@
 
 FindTexts SlovakFindTexts() {
   return FindTexts{
-      SlovakReaderTexts(),
-      "Hľadanie gracióznych ohodnotení",
-      "Hľadať graciózne ohodnotenia",
-      "Nájdi iba jedno ohodnotenie",
-      "Hľadám...",
-      "GRACIÓZNE OHODNOTENIA DANÉHO GRAFU",
-      "OHODNOTENIE ",
-      {"Existuje ", " ohodnotení."},
-      "Existuje graciózne ohodnotenie.",
+      .reader = SlovakReaderTexts(),
+      .windowTitle = "Hľadanie gracióznych ohodnotení",
+      .button1 = "Hľadať graciózne ohodnotenia",
+      .checkBox1 = "Nájdi iba jedno ohodnotenie",
+      .searching = "Hľadám...",
+      .tablesTitle = "GRACIÓZNE OHODNOTENIA DANÉHO GRAFU",
+      .labelingLineStart = "OHODNOTENIE ",
+      .countSummary = {.before = "Existuje ", .after = " ohodnotení."},
+      .oneLabelingSummary = "Existuje graciózne ohodnotenie.",
   };
 }

@@ -2,10 +2,11 @@
 
 ReaderTexts SlovakReaderTexts() {
   return ReaderTexts{
-      {"Príliš veľa vrcholov: ", " (maximum je 20)."},
-      {"Chyba v ", ". riadku (nepovolené číslo)."},
-      {"Chyba v ", ". riadku (nesprávne definovaná hrana)."},
-      {"Chyba: ", ". a ", ". riadok sú rovnaké."},
-      {"Chyba: vrchol č. ", " sa nenachádza v určení grafu."},
+      .tooManyVertices = {.before = "Príliš veľa vrcholov: ", .after = " (maximum je 20)."},
+      .wrongNumber = {.before = "Chyba v ", .after = ". riadku (nepovolené číslo)."},
+      .badEdge = {.before = "Chyba v ", .after = ". riadku (nesprávne definovaná hrana)."},
+      .linesEqual = {.before = "Chyba: ", .middle = ". a ", .after = ". riadok sú rovnaké."},
+      .vertexNotIncluded = {.before = "Chyba: vrchol č. ",
+                            .after = " sa nenachádza v určení grafu."},
   };
 }

@@ -1,6 +1,7 @@
 #include "lang/texts.h"
 
 const Texts& SlovakTexts() {
-  static const Texts texts{SlovakFindTexts(), SlovakCountTexts(), SlovakTryTexts()};
+  static const Texts texts{
+      .find = SlovakFindTexts(), .count = SlovakCountTexts(), .workbench = SlovakTryTexts()};
   return texts;
 }

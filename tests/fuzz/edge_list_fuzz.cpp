@@ -35,11 +35,11 @@ std::string Escape(std::string_view s) {
   return std::regex_replace(std::string(s), special, R"(\$&)");
 }
 
-std::regex FormOf(const Around& a) {
+std::regex FormOf(const TextWithNumber& a) {
   return std::regex("^" + Escape(a.before) + "[1-9][0-9]*" + Escape(a.after) + "$");
 }
 
-std::regex FormOf(const Around2& a) {
+std::regex FormOf(const TextWithTwoNumbers& a) {
   return std::regex("^" + Escape(a.before) + "[1-9][0-9]*" + Escape(a.middle) + "[1-9][0-9]*" +
                     Escape(a.after) + "$");
 }

@@ -18,7 +18,7 @@
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/open_files.h"
 #include "tests/support/temp_dir.h"
-#include "count/tables_file.h"
+#include "count/tree_tables_file.h"
 #include "lang/texts.h"
 
 namespace {

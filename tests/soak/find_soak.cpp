@@ -8,7 +8,8 @@
 #include <QTest>
 #include <utility>
 
-#include "find/finder_form.h"
+#include "find/find_window.h"
+#include "toolkit/line_view.h"
 #include "toolkit/message_box.h"
 #include "lang/platform_texts.h"
 #include "tests/soak/soak.h"
@@ -86,13 +87,13 @@ class FinderSoak {
     }
     // A summary of k labelings follows the k-th line of Memo2.
     const std::string label = form_.Label1->text().toStdString();
-    const Around& summary = texts_.countSummary;
+    const TextWithNumber& summary = texts_.countSummary;
     if (label.starts_with(summary.before) && label.ends_with(summary.after) &&
         label.size() > summary.before.size() + summary.after.size()) {
       const std::string k = label.substr(
           summary.before.size(), label.size() - summary.before.size() - summary.after.size());
       ++summaries;
-      const QStringList lines = form_.Memo2->toPlainText().split('\n', Qt::SkipEmptyParts);
+      const QStringList lines = form_.Memo2->Text().split('\n', Qt::SkipEmptyParts);
       if (k == "0"
               ? !lines.isEmpty()
               : lines.isEmpty() || !lines.back().startsWith(QString::fromStdString(k) + ": ")) {

@@ -147,8 +147,8 @@ class WorkbenchSoak {
   static bool Usable(const QWidget* w) { return w->isVisible() && w->isEnabled(); }
 
   bool IsWorkbenchMessage(const std::string& text) const {
-    const Around2& wrong = texts_.wrongNumber;
-    const Around3& same = texts_.sameNumber;
+    const TextWithTwoNumbers& wrong = texts_.wrongNumber;
+    const TextWithThreeNumbers& same = texts_.sameNumber;
     return soak::IsReaderMessage(text, texts_.reader) ||
            soak::Fits(text, {wrong.before, wrong.middle, wrong.after}) ||
            soak::Fits(text, {same.before, same.middle1, same.middle2, same.after});

@@ -69,11 +69,11 @@ struct Board {
   Canvas canvas{image};
   int n;
   explicit Board(int size) : n(size) { image.fill(Qt::white); }
-  TColor Centre(int column, int row) const {
+  ColorWord Centre(int column, int row) const {
     return canvas.Pixel(board::ColumnCentre(column, n), board::RowCentre(row, n));
   }
   // How many pixels of the cell's inside have the colour.
-  int Count(int column, int row, TColor color) const {
+  int Count(int column, int row, ColorWord color) const {
     const int x0 = 25 + board::GridLine(column - 1, n) + 2,
               x1 = 25 + board::GridLine(column, n) - 2;
     const int y0 = 5 + board::GridLine(row - 1, n) + 2, y1 = 5 + board::GridLine(row, n) - 2;

@@ -34,7 +34,7 @@ class TryForm1Test : public ::testing::Test {
     for (const char* text : texts) form->e[k++]->setText(text);
   }
   // The colour of edge j's mark (0-based) on g, read at its square's corner.
-  TColor MarkOnPicture(int j, const TNumbers& numbers) const {
+  ColorWord MarkOnPicture(int j, const TNumbers& numbers) const {
     const TEdgeMark mark = ComputeEdgeMarks(form->State, numbers).Marks[j];
     return FromQColor(form->g->Image().pixelColor(mark.X - 8, mark.Y + 7));
   }

@@ -1,4 +1,4 @@
-#include "count/tables_file.h"
+#include "count/tree_tables_file.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@ namespace {
 
 // Writes every tree of a count into its tables file, as the window does.
 struct FileSink : TTreeSink {
-  TTablesFile& file;
-  explicit FileSink(TTablesFile& f) : file(f) {}
+  TreeTablesFile& file;
+  explicit FileSink(TreeTablesFile& f) : file(f) {}
   void BeginCandidate() override {}
   void NewTree(std::int32_t k, const TAdjTable& table, const TEdgeList& edges) override {
     file.WriteTree(k, table, edges);
@@ -22,7 +22,7 @@ struct FileSink : TTreeSink {
 };
 
 std::string WriteCount(int n, const CountTexts& texts) {
-  TTablesFile file(n, texts);
+  TreeTablesFile file(n, texts);
   FileSink sink(file);
   file.Finish(EnumerateTrees(n, sink));
   return ReadBytes(file.Name());
@@ -63,7 +63,7 @@ TEST_F(TablesFileTest, RowsAndColumnsFromTenOnAreLabelledByTheirLastDigit) {
   TEdgeList star;
   for (int v = 2; v <= 20; ++v) star.emplace_back(1, v);
   {
-    TTablesFile file(20, EnglishCountTexts());
+    TreeTablesFile file(20, EnglishCountTexts());
     file.WriteTree(1, AdjTable(star, 20), star);
     file.Finish(1);
   }

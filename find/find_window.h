@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "lang/find_texts.h"
+#include "toolkit/long_run.h"
 
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class LineView;
 class MemoBatchPump;
 
 class TForm1 : public QWidget {
@@ -27,15 +29,10 @@ class TForm1 : public QWidget {
   QPlainTextEdit* Memo1;
   QCheckBox* CheckBox1;
   QPushButton* Button1;
-  QPlainTextEdit* Memo2;
+  LineView* Memo2;  // read-only; lays out only the lines in sight
   QLabel* Label1;
 
   void Button1Click();
-
- protected:
-  // During a search the close only asks the search to stop; the window
-  // closes once the search has returned and the file is closed.
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   void CreateControls();
@@ -44,6 +41,6 @@ class TForm1 : public QWidget {
   void EndSearch(MemoBatchPump& pump, QWidget* focused);
 
   const FindTexts& texts_;
-  MemoBatchPump* pump_ = nullptr;  // set while a search runs
-  bool closeRequested_ = false;
+  // A close during a search stops it; the window closes once the file is.
+  LongRun run_{*this};
 };

@@ -1,4 +1,4 @@
-#include "find/tables_report.h"
+#include "find/labeling_tables_file.h"
 
 #include <gtest/gtest.h>
 
@@ -19,14 +19,13 @@ namespace fs = std::filesystem;
 
 // What the window does with one search, without the window.
 std::string WriteReport(const FindTexts& texts, const TGraphDef& graph, bool onlyOne) {
-  const TempDir folder("tables_report_test");
+  const TempDir folder("labeling_tables_file_test");
   const fs::path path = folder.Folder() / "tables.txt";
-  TablesReport report(texts, path.string());
+  LabelingTablesFile report(texts, graph, path.string());
   StepPump pump;
   const SearchResult result = SearchGraceful(
       graph, onlyOne,
-      [&](std::int32_t k, const TLabeling& labeling) { report.WriteLabeling(graph, k, labeling); },
-      pump);
+      [&](std::int32_t k, const TLabeling& labeling) { report.WriteLabeling(k, labeling); }, pump);
   report.WriteSummary(SummaryText(result, texts));
   report.Close();
   return ReadBytes(path);
@@ -42,13 +41,13 @@ const char* const kPathOf3Blocks =
     "LABELING 4: ((2)(3)(1))\r\n"
     "1|=| |*|\r\n2| |=|*|\r\n3|*|*|=|\r\n\r\n";
 
-TEST(TablesReport, PathOf3InEnglishByteForByte) {
+TEST(LabelingTablesFile, PathOf3InEnglishByteForByte) {
   EXPECT_EQ(WriteReport(EnglishTexts().find, Path(3), false),
             std::string("GRACEFUL LABBELINGS OF GIVEN GRAPH\r\n\r\n") + kPathOf3Blocks +
                 "There are 4 graceful labelings.\r\n");
 }
 
-TEST(TablesReport, PathOf3InSlovakIsTheWindows1250Twin) {
+TEST(LabelingTablesFile, PathOf3InSlovakIsTheWindows1250Twin) {
   std::string blocks = kPathOf3Blocks;
   for (std::size_t at; (at = blocks.find("LABELING ")) != std::string::npos;) {
     blocks.replace(at, 9, "OHODNOTENIE ");
@@ -58,7 +57,7 @@ TEST(TablesReport, PathOf3InSlovakIsTheWindows1250Twin) {
                 "Existuje 4 ohodnoten\xED.\r\n");
 }
 
-TEST(TablesReport, OnlyOneModeWritesOneBlockAndTheOneLabelingSummary) {
+TEST(LabelingTablesFile, OnlyOneModeWritesOneBlockAndTheOneLabelingSummary) {
   EXPECT_EQ(WriteReport(EnglishTexts().find, Path(3), true),
             "GRACEFUL LABBELINGS OF GIVEN GRAPH\r\n\r\n"
             "LABELING 1: ((2)(1)(3))\r\n1|=|*|*|\r\n2|*|=| |\r\n3|*| |=|\r\n\r\n"
@@ -74,10 +73,14 @@ TEST(LabelingTable, RowsOfTenAndMoreStartWithTheLastDigit) {
   // A graceful path: 1, 11, 2, 10, 3, 9, ...
   const int labels[] = {1, 11, 2, 10, 3, 9, 4, 8, 5, 7, 6};
   for (int v = 1; v <= 11; ++v) labeling.Labels[v] = static_cast<std::uint8_t>(labels[v - 1]);
-  const LabelingTable table = BuildLabelingTable(path, labeling);
-  EXPECT_EQ(table.RowText(1), "1|=| | | | | | | | | |*|");
-  EXPECT_EQ(table.RowText(10), "0| |*|*| | | | | | |=| |");
-  EXPECT_EQ(table.RowText(11), "1|*|*| | | | | | | | |=|");
+  LabelingTable table(path, "\n");
+  std::vector<std::string> rows;
+  std::istringstream text{std::string(table.Rows(labeling))};
+  for (std::string row; std::getline(text, row);) rows.push_back(row);
+  ASSERT_EQ(rows.size(), 11u);
+  EXPECT_EQ(rows[0], "1|=| | | | | | | | | |*|");
+  EXPECT_EQ(rows[9], "0| |*|*| | | | | | |=| |");
+  EXPECT_EQ(rows[10], "1|*|*| | | | | | | | |=|");
   EXPECT_EQ(FormatLabelingLine(12, labeling, 11), "12: (1)(11)(2)(10)(3)(9)(4)(8)(5)(7)(6)");
 }
 

@@ -1,4 +1,4 @@
-#include "count/tables_file.h"
+#include "count/tree_tables_file.h"
 
 namespace {
 // Rows and columns are labelled by their last decimal digit (10 and 20 by 0).
@@ -7,10 +7,10 @@ char LastDigit(int x) { return static_cast<char>('0' + x % 10); }
 
 std::string TablesFileName(int n, const CountTexts& texts) { return texts.fileName.With(n); }
 
-TTablesFile::TTablesFile(int n, const CountTexts& texts)
+TreeTablesFile::TreeTablesFile(int n, const CountTexts& texts)
     : n_(n), texts_(texts), name_(TablesFileName(n, texts)), file_(name_) {}
 
-void TTablesFile::WriteTree(std::int32_t k, const TAdjTable& table, const TEdgeList& edges) {
+void TreeTablesFile::WriteTree(std::int32_t k, const TAdjTable& table, const TEdgeList& edges) {
   if (k == 1) {
     file_.WriteLine(texts_.fileHeader.With(n_));
     file_.WriteLine();
@@ -40,7 +40,7 @@ void TTablesFile::WriteTree(std::int32_t k, const TAdjTable& table, const TEdgeL
   file_.WriteLine();
 }
 
-void TTablesFile::Finish(std::int32_t treeCount) {
+void TreeTablesFile::Finish(std::int32_t treeCount) {
   file_.WriteLine();
   file_.WriteLine(texts_.result.With(n_, treeCount));
   file_.Close();

@@ -12,10 +12,10 @@
 
 std::string TablesFileName(int n, const CountTexts& texts);
 
-class TTablesFile {
+class TreeTablesFile {
  public:
   // Creates or replaces the file.
-  TTablesFile(int n, const CountTexts& texts);
+  TreeTablesFile(int n, const CountTexts& texts);
 
   // Block k; the header goes before block 1.
   void WriteTree(std::int32_t k, const TAdjTable& table, const TEdgeList& edges);

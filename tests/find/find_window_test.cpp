@@ -1,4 +1,4 @@
-#include "find/finder_form.h"
+#include "find/find_window.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -7,9 +7,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -20,7 +24,11 @@
 #include "tests/support/in_temp_dir.h"
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/open_files.h"
+#include "toolkit/line_view.h"
 #include "toolkit/message_box.h"
+#include "find/graceful_search.h"
+#include "find/labeling_format.h"
+#include "tests/support/graphs.h"
 #include "lang/texts.h"
 
 namespace {
@@ -48,7 +56,7 @@ class FinderWindow : public InTempDir {
   }
 
   static QStringList Memo2Lines(const TForm1& form) {
-    const QString text = form.Memo2->toPlainText();
+    const QString text = form.Memo2->Text();
     return text.isEmpty() ? QStringList() : text.split('\n');
   }
 
@@ -64,7 +72,7 @@ class FinderWindow : public InTempDir {
 
 TEST_F(FinderWindow, RejectedListChangesNothingAndFocusesMemo1) {
   auto form = Open(EnglishTexts().find, "1 2\n2 2");
-  form->Memo2->setPlainText("earlier line");
+  form->Memo2->AddLine("earlier line");
   form->Label1->setText("earlier summary");
   { std::ofstream("tables.txt", std::ios::binary) << "earlier report"; }
   form->Button1->setFocus();
@@ -75,7 +83,7 @@ TEST_F(FinderWindow, RejectedListChangesNothingAndFocusesMemo1) {
   EXPECT_EQ(boxes_[0].kind, BoxKind::Message);
   EXPECT_EQ(boxes_[0].text, "Error in line 2 (incorrectly defined edge).");
   EXPECT_EQ(form->Memo1->toPlainText(), "1 2\n2 2");
-  EXPECT_EQ(form->Memo2->toPlainText(), "earlier line");
+  EXPECT_EQ(form->Memo2->Text(), "earlier line");
   EXPECT_EQ(form->Label1->text(), "earlier summary");
   EXPECT_EQ(ReadBytes("tables.txt"), "earlier report");
   EXPECT_EQ(form->focusWidget(), form->Memo1);
@@ -119,7 +127,7 @@ TEST_P(FinderRun, FillsMemo2Label1AndTablesAndReturnsToIdle) {
   const RunCase& r = GetParam();
   auto form = Open(r.slovak ? SlovakTexts().find : EnglishTexts().find, r.edges);
   form->CheckBox1->setChecked(r.onlyOne);
-  form->Memo2->setPlainText("a line of an earlier search");
+  form->Memo2->AddLine("a line of an earlier search");
   { std::ofstream("tables.txt", std::ios::binary) << std::string(100000, '#'); }
 
   form->Button1->click();
@@ -184,8 +192,7 @@ class EnableRecorder : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::EnabledChange) {
       steps.push_back({watched, static_cast<QWidget*>(watched)->isEnabled(), form_.Label1->text(),
-                       form_.Memo2->toPlainText(), fs::exists("tables.txt"),
-                       ReadBytes("tables.txt")});
+                       form_.Memo2->Text(), fs::exists("tables.txt"), ReadBytes("tables.txt")});
     }
     return false;
   }
@@ -199,7 +206,7 @@ class EnableRecorder : public QObject {
 // file is closed before they are enabled again in the same order.
 TEST_F(FinderWindow, ControlsAreDisabledAndEnabledInOrderAroundTheSearch) {
   auto form = Open(EnglishTexts().find, "1 2\n2 3");
-  form->Memo2->setPlainText("earlier line");
+  form->Memo2->AddLine("earlier line");
   EnableRecorder recorder(*form);
 
   form->Button1->click();
@@ -243,7 +250,7 @@ TEST_F(FinderWindow, TablesFileThatCannotBeCreatedIsReportedAndNothingChanges) {
   for (const Case& c : cases) {
     boxes_.clear();
     auto form = Open(EnglishTexts().find, "1 2\n2 3");
-    form->Memo2->setPlainText("earlier line");
+    form->Memo2->AddLine("earlier line");
     form->Label1->setText("earlier summary");
     c.prepare();
 
@@ -253,7 +260,7 @@ TEST_F(FinderWindow, TablesFileThatCannotBeCreatedIsReportedAndNothingChanges) {
     EXPECT_EQ(boxes_[0].kind, BoxKind::Error);
     EXPECT_NE(boxes_[0].text.find("tables.txt"), std::string::npos) << boxes_[0].text;
     EXPECT_NE(boxes_[0].text.find(c.reason), std::string::npos) << boxes_[0].text;
-    EXPECT_EQ(form->Memo2->toPlainText(), "earlier line");
+    EXPECT_EQ(form->Memo2->Text(), "earlier line");
     EXPECT_EQ(form->Label1->text(), "earlier summary");
     EXPECT_FALSE(HoldsOpen("tables.txt"));
     ExpectIdle(*form);
@@ -267,7 +274,7 @@ TEST_F(FinderWindow, FirstLinesThatCannotBeWrittenEndTheClickBeforeTheSearch) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   fs::create_symlink("/dev/full", "tables.txt");
   auto form = Open(EnglishTexts().find, "1 2\n2 3");
-  form->Memo2->setPlainText("earlier line");
+  form->Memo2->AddLine("earlier line");
   form->Label1->setText("earlier summary");
 
   form->Button1->click();
@@ -276,7 +283,7 @@ TEST_F(FinderWindow, FirstLinesThatCannotBeWrittenEndTheClickBeforeTheSearch) {
   EXPECT_EQ(boxes_[0].kind, BoxKind::Error);
   EXPECT_NE(boxes_[0].text.find("tables.txt"), std::string::npos) << boxes_[0].text;
   EXPECT_NE(boxes_[0].text.find("No space left on device"), std::string::npos) << boxes_[0].text;
-  EXPECT_EQ(form->Memo2->toPlainText(), "earlier line");
+  EXPECT_EQ(form->Memo2->Text(), "earlier line");
   EXPECT_EQ(form->Label1->text(), "earlier summary");
   EXPECT_FALSE(HoldsOpen("/dev/full"));
   ExpectIdle(*form);
@@ -376,7 +383,8 @@ TEST_F(FinderWindow, DesignStateOfBothEditions) {
     EXPECT_EQ(form->CheckBox1->geometry(), QRect(8, 408, 161, 17));
     EXPECT_EQ(form->Button1->geometry(), QRect(8, 432, 169, 25));
     EXPECT_EQ(form->Memo2->geometry(), QRect(96, 8, 289, 393));
-    EXPECT_TRUE(form->Memo2->isReadOnly());
+    QTest::keyClicks(form->Memo2, "1 2");  // read-only: typing changes nothing
+    EXPECT_EQ(form->Memo2->Text(), "");
     EXPECT_EQ(form->Memo2->palette().color(QPalette::Base), QColor(166, 202, 240));
     EXPECT_EQ(form->palette().color(QPalette::Window), QColor(192, 220, 192));
     EXPECT_EQ(form->Label1->text(), "");
@@ -385,6 +393,49 @@ TEST_F(FinderWindow, DesignStateOfBothEditions) {
     EXPECT_EQ(NextTabStop(form->Memo1), form->CheckBox1);
     EXPECT_EQ(NextTabStop(form->CheckBox1), form->Button1);
     EXPECT_EQ(NextTabStop(form->Button1), form->Memo1);
+  }
+}
+
+// Memo2 against a text memo that holds the same search's lines, filled the
+// way the finder filled its memo before: the same text and line count, and a
+// range selected forwards or backwards copies the same text.
+TEST_F(FinderWindow, Memo2HoldsAndCopiesWhatATextMemoDoesForTheSameSearch) {
+  auto form = Open(EnglishTexts().find, "1 2\n1 3\n1 4\n1 5\n1 6\n1 7\n1 8");
+  form->Button1->click();
+
+  QPlainTextEdit memo;
+  QStringList lines;
+  StepPump pump;
+  SearchGraceful(
+      Star(8, 1), false,
+      [&](std::int32_t k, const TLabeling& labeling) {
+        lines << QString::fromStdString(FormatLabelingLine(k, labeling, 8));
+      },
+      pump);
+  memo.appendPlainText(lines.join('\n'));
+  ASSERT_EQ(memo.blockCount(), 10080);
+  ASSERT_EQ(form->Memo2->LineCount(), 10080u);
+  EXPECT_EQ(form->Memo2->Text(), memo.toPlainText());
+
+  struct Range {
+    int fromLine, fromColumn, toLine, toColumn;
+  };
+  QClipboard* clipboard = QApplication::clipboard();
+  for (const Range& r : {Range{3, 4, 4000, 7}, Range{10079, 5, 2, 0}, Range{500, 2, 500, 9},
+                         Range{0, 0, 10079, 27}}) {
+    QTextCursor cursor(memo.document());
+    cursor.setPosition(memo.document()->findBlockByNumber(r.fromLine).position() + r.fromColumn);
+    cursor.setPosition(memo.document()->findBlockByNumber(r.toLine).position() + r.toColumn,
+                       QTextCursor::KeepAnchor);
+    memo.setTextCursor(cursor);
+    memo.copy();
+    const QString copied = clipboard->text();
+    clipboard->clear();
+    form->Memo2->Select({static_cast<std::size_t>(r.fromLine), r.fromColumn},
+                        {static_cast<std::size_t>(r.toLine), r.toColumn});
+    form->Memo2->Copy();
+    EXPECT_EQ(clipboard->text(), copied)
+        << r.fromLine << ":" << r.fromColumn << " to " << r.toLine << ":" << r.toColumn;
   }
 }
 

@@ -1,7 +1,6 @@
-#include "find/finder_form.h"
+#include "find/find_window.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -9,12 +8,12 @@
 
 #include "common/edge_list_reader.h"
 #include "find/graceful_search.h"
-#include "toolkit/guard.h"
 #include "find/labeling_format.h"
 #include "find/memo_batch_pump.h"
+#include "toolkit/line_view.h"
 #include "toolkit/memo_lines.h"
 #include "toolkit/message_box.h"
-#include "find/tables_report.h"
+#include "find/labeling_tables_file.h"
 #include "toolkit/widgets.h"
 
 TForm1::TForm1(const FindTexts& texts, QWidget* parent) : QWidget(parent), texts_(texts) {
@@ -42,13 +41,13 @@ void TForm1::CreateControls() {
   Button1->setGeometry(8, 432, 169, 25);
   connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 
-  Memo2 = new QPlainTextEdit(this);
+  // A search may list hundreds of thousands of lines: a view that lays out
+  // only those in sight keeps each line as cheap as writing it.
+  Memo2 = new LineView(this);
   Memo2->setGeometry(96, 8, 289, 393);
-  Memo2->setReadOnly(true);
   Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo2->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
-  Memo2->setTabChangesFocus(true);
   SetBackground(Memo2, clSkyBlue, QPalette::Base);
 
   Label1 = new QLabel(this);
@@ -60,11 +59,7 @@ void TForm1::CreateControls() {
 }
 
 void TForm1::Button1Click() {
-  RunGuarded(this, [this] { FindLabelings(); });
-  if (closeRequested_) {
-    closeRequested_ = false;
-    close();
-  }
+  run_.HandleClick([this] { FindLabelings(); });
 }
 
 void TForm1::FindLabelings() {
@@ -74,22 +69,26 @@ void TForm1::FindLabelings() {
     Memo1->setFocus();
     return;
   }
-  TablesReport tables(texts_);  // a file that cannot be created ends the click here
+  const TGraphDef& graph = read.graph;
+  // A file that cannot be created ends the click here.
+  LabelingTablesFile tables(texts_, graph);
 
-  Memo2->clear();
+  Memo2->Clear();
   SetCaption(Label1, texts_.searching);
   QWidget* focused = focusWidget();
   SetInputEnabled(false);
   MemoBatchPump pump(*Memo2);
-  pump_ = &pump;
+  const LongRun::Scope running(run_, pump);
 
-  const TGraphDef& graph = read.graph;
+  std::string line;  // one buffer for every Memo2 line
   try {
     const SearchResult result = SearchGraceful(
         graph, CheckBox1->isChecked(),
         [&](std::int32_t k, const TLabeling& labeling) {
-          pump.AddLine(FormatLabelingLine(k, labeling, graph.VertexCount));
-          tables.WriteLabeling(graph, k, labeling);
+          line.clear();
+          AppendLabelingLine(line, k, labeling, graph.VertexCount);
+          pump.AddLine(line);
+          tables.WriteLabeling(k, labeling);
         },
         pump);
     if (!result.stopped) {
@@ -109,7 +108,6 @@ void TForm1::FindLabelings() {
 }
 
 void TForm1::EndSearch(MemoBatchPump& pump, QWidget* focused) {
-  pump_ = nullptr;
   pump.FlushLines();
   SetInputEnabled(true);
   if (focused) focused->setFocus();
@@ -120,14 +118,4 @@ void TForm1::SetInputEnabled(bool enabled) {
   Memo1->setEnabled(enabled);
   CheckBox1->setEnabled(enabled);
   Button1->setEnabled(enabled);
-}
-
-void TForm1::closeEvent(QCloseEvent* event) {
-  if (pump_) {
-    pump_->RequestStop();
-    closeRequested_ = true;
-    event->ignore();
-    return;
-  }
-  event->accept();
 }

@@ -1,0 +1,32 @@
+// tables.txt: the title and an empty line, a block for every labeling found
+// (labeling line, board rows, empty line) and the summary line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/graph.h"
+#include "common/text_file.h"
+#include "find/labeling_table.h"
+#include "lang/find_texts.h"
+
+class LabelingTablesFile {
+ public:
+  // Creates or replaces the file for the labelings of `graph` and writes the
+  // title and an empty line through to it. Throws FileError.
+  LabelingTablesFile(const FindTexts& texts, const TGraphDef& graph,
+                     std::string path = std::string(find_marks::kTablesFile));
+
+  void WriteLabeling(std::int32_t k, const TLabeling& labeling);
+  void WriteSummary(std::string_view summary);
+  // Flushes and closes; the destructor closes too, keeping what was written.
+  void Close();
+
+ private:
+  const FindTexts& texts_;
+  int n_;
+  TextFileWriter file_;
+  LabelingTable table_;
+  std::string block_;  // reused for every labeling
+};
