@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <string_view>
 
-#include "count/classes/class_engine.h"
+#include "count/count_trees.h"
 #include "toolkit/guard.h"
 #include "toolkit/message_box.h"
 #include "common/str_to_int.h"
@@ -102,8 +102,7 @@ void TForm1::Count(int n) {
   pump_ = &pump;
   try {
     file_.emplace(n, texts_);
-    const std::int32_t treeCount =
-        n <= kCandidateWalkLimit ? EnumerateTrees(n, *this) : EnumerateTreeClasses(n, *this);
+    const std::int32_t treeCount = CountTrees(n, *this);
     pump_ = nullptr;
     if (pump.StopRequested()) {
       // The window is closing: keep what was written, claim no final count.
