@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "count/candidate.h"
+#include "count/tree_enumeration.h"
 #include "lang/count_texts.h"
 #include "tests/count/expected_tables.h"
 #include "tests/support/temp_dir.h"
