@@ -31,12 +31,13 @@ void FindEarlierTwins(int n, const TCentreRooting& rooting, const TBranches& bra
 }  // namespace
 
 // The search counts bits in its inner loop. Extend, with everything it calls
-// inlined, is built twice: once for processors with the population count
-// instruction and once for any other, and the loader picks the one that
-// runs here. (A global -mpopcnt would make the program fail on a processor
-// without it; without the instruction every count is a dozen instructions.)
+// inlined, is built three times: for processors with the bit instructions of
+// x86-64-v3, for those with the population count instruction alone, and for
+// any other; the loader picks the one that runs here. A global -mpopcnt
+// would make the program fail on a processor without it, and the portable
+// build alone turns every count into a library call.
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
-#define SEARCH_HOT_PATH [[gnu::target_clones("popcnt", "default"), gnu::flatten]]
+#define SEARCH_HOT_PATH [[gnu::target_clones("arch=x86-64-v3", "popcnt", "default"), gnu::flatten]]
 #else
 #define SEARCH_HOT_PATH
 #endif
