@@ -25,6 +25,10 @@ void TextFileWriter::WriteLine(std::string_view utf8) {
   if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) FailWrite(errno);
 }
 
+void TextFileWriter::WriteBytes(std::string_view bytes) {
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) FailWrite(errno);
+}
+
 void TextFileWriter::Flush() {
   if (file_ && std::fflush(file_) != 0) FailWrite(errno);
 }

@@ -15,6 +15,8 @@ class TextFileWriter {
   TextFileWriter& operator=(const TextFileWriter&) = delete;
 
   void WriteLine(std::string_view utf8 = {});
+  // Bytes already in Windows-1250 with their line ends, as they are.
+  void WriteBytes(std::string_view bytes);
   // Hands what is buffered to the file now; a failure throws FileError.
   void Flush();
   // Flushes and closes; a late write failure (full disk) surfaces here.

@@ -50,12 +50,12 @@ bool TCandidateWalk::IsTree() {
 }
 
 TDegreeKey DegreeKey(const TLowEnd& lowEnd, int n) {
-  std::array<std::uint8_t, kMaxTreeVertices + 1> degree{};
+  std::array<std::uint8_t, kMaxVertices + 1> degree{};
   for (int i = 1; i <= n - 1; ++i) {
     ++degree[lowEnd[i]];
     ++degree[lowEnd[i] + i];
   }
-  std::array<std::uint8_t, kMaxTreeVertices + 1> verticesOfDegree{};
+  std::array<std::uint8_t, kMaxVertices + 1> verticesOfDegree{};
   for (int v = 1; v <= n; ++v) ++verticesOfDegree[degree[v]];
   TDegreeKey key = 0;
   for (int d = 1; d <= n - 1; ++d) {

@@ -5,10 +5,11 @@
 #include <array>
 #include <cstdint>
 
-#include "count/tree_enumeration.h"
+#include "common/graph.h"
+#include "count/classes/tree_tables.h"
 
 // 1-based; one spare entry so that a carry out of the top digit stays inside.
-using TLowEnd = std::array<std::uint8_t, kMaxTreeVertices + 2>;
+using TLowEnd = std::array<std::uint8_t, kMaxVertices + 2>;
 
 // The sorted degree sequence, packed exactly: for each degree 1, 2, ... in
 // turn, one 1-bit per vertex of that degree, then a 0-bit. At most 2n - 1
@@ -33,7 +34,7 @@ class TCandidateWalk {
 
  private:
   struct TLevel {
-    std::array<std::uint8_t, kMaxTreeVertices + 1> component;
+    std::array<std::uint8_t, kMaxVertices + 1> component;
     bool acyclic;
   };
   void Rebuild(int level);
@@ -41,7 +42,7 @@ class TCandidateWalk {
   int n_;
   TLowEnd LowEnd_{};
   // levels_[i]: the components of the edges of digits i..n-1; levels_[n] has no edges.
-  std::array<TLevel, kMaxTreeVertices + 1> levels_;
+  std::array<TLevel, kMaxVertices + 1> levels_;
   // levels_[i] is up to date for every i >= validFrom_.
   int validFrom_;
 };

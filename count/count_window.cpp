@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <string_view>
 
-#include "count/classes/class_engine.h"
+#include "count/count_trees.h"
 #include "toolkit/message_box.h"
 #include "common/str_to_int.h"
 #include "toolkit/widgets.h"
@@ -78,7 +78,7 @@ void TForm1::CheckAndCount() {
     Edit1->setFocus();
     return;
   }
-  if (n > kMaxTreeVertices) {
+  if (n > kMaxVertices) {
     ShowMessage(this, texts_.tooManyVertices.With(n));
     Edit1->setFocus();
     return;
@@ -99,8 +99,7 @@ void TForm1::Count(int n) {
   const LongRun::Scope running(run_, pump);
   try {
     file_.emplace(n, texts_);
-    const std::int32_t treeCount =
-        n <= kCandidateWalkLimit ? EnumerateTrees(n, *this) : EnumerateTreeClasses(n, *this);
+    const std::int32_t treeCount = CountTrees(n, *this);
     if (pump.StopRequested()) {
       // The window is closing: keep what was written, claim no final count.
       file_->Close();

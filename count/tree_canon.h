@@ -4,12 +4,11 @@
 
 #include <cstdint>
 
-#include "count/tree_enumeration.h"
+#include "count/classes/tree_tables.h"
 
-// The AHU parenthesis code of the tree rooted at its centre, as bits ('(' is
-// 1, ')' is 0; the leading 1 marks where it starts), with the children of
-// every vertex ordered by their own codes. For a tree with two centres, the
-// smaller of the two codes. 2n bits, so up to 32 vertices fit.
+// The shape of the tree rooted at its centre (count/classes/tree_shape.h);
+// a tree with two centres is rooted at an extra vertex between them.
+// 2n + 2 bits at most, so up to 31 vertices fit.
 using TCanonicalForm = std::uint64_t;
 
 TCanonicalForm CanonicalForm(const TEdgeList& edges, int n);

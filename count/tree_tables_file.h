@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "lang/count_texts.h"
 #include "common/text_file.h"
-#include "count/tree_enumeration.h"
+#include "count/classes/tree_tables.h"
+#include "lang/count_texts.h"
 
 std::string TablesFileName(int n, const CountTexts& texts);
 
@@ -16,18 +16,33 @@ class TreeTablesFile {
  public:
   // Creates or replaces the file.
   TreeTablesFile(int n, const CountTexts& texts);
+  // Hands over what is still buffered (errors are left to Close and Finish).
+  ~TreeTablesFile();
+  TreeTablesFile(const TreeTablesFile&) = delete;
+  TreeTablesFile& operator=(const TreeTablesFile&) = delete;
 
   // Block k; the header goes before block 1.
   void WriteTree(std::int32_t k, const TAdjTable& table, const TEdgeList& edges);
   // The final count, then closes the file.
   void Finish(std::int32_t treeCount);
   // Closes what has been written (a count that was stopped gets no trailer).
-  void Close() { file_.Close(); }
+  void Close();
   const std::string& Name() const { return name_; }
 
  private:
+  void Line(std::string_view windows1250);
+  void SendIfFull();
+  void Send();
+
   int n_;
   CountTexts texts_;
   std::string name_;
   TextFileWriter file_;
+  // A count at 20 vertices writes 0.9 GB in some 800,000 blocks: each block
+  // is copied from a template made once per count, its stars and numbers
+  // filled in, and the bytes go out in large pieces.
+  std::string encodedTreeNumber_[2];  // the text around k, in Windows-1250
+  std::string encodedTreeByEdges_[2];
+  std::string tableTemplate_;  // the table rows, column line and empty line
+  std::string pending_;
 };

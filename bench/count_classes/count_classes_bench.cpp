@@ -7,10 +7,15 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <ctime>
 #include <filesystem>
+#include <numeric>
 #include <optional>
 
 #include "count/classes/class_engine.h"
+#include "count/classes/free_trees.h"
+#include "count/classes/least_code.h"
 #include "common/step_pump.h"
 #include "count/tree_tables_file.h"
 #include "lang/texts.h"
@@ -57,6 +62,55 @@ void BM_CountClasses(benchmark::State& state) {
   state.counters["file_MB"] = static_cast<double>(bytes) / 1e6;
   state.counters["peak_RSS_MB"] = PeakResidentMegabytes();
 }
+
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The least codes of all classes on one thread, each class timed alone in
+// processor time (other load on the machine does not count): the median and
+// 99th percentile per class, the worst, and the share of the whole that the
+// slowest 1 % and 0.1 % of the classes take - the search's tail.
+void BM_ClassCostTail(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  std::vector<TLevelSequence> trees;
+  ForEachFreeTree(n, [&](const TLevelSequence& levels) {
+    trees.push_back(levels);
+    return true;
+  });
+  std::vector<double> cost(trees.size());
+  for (auto _ : state) {
+    TLeastCodeSolver solver;
+    TTreeCode code;
+    for (std::size_t i = 0; i < trees.size(); ++i) {
+      const double start = ThreadSeconds();
+      solver.SolveLevels(trees[i], code);
+      cost[i] = ThreadSeconds() - start;
+    }
+  }
+  std::sort(cost.begin(), cost.end());
+  const double total = std::accumulate(cost.begin(), cost.end(), 0.0);
+  auto slowestShare = [&](double fraction) {
+    const auto count = static_cast<std::ptrdiff_t>(static_cast<double>(cost.size()) * fraction);
+    return std::accumulate(cost.end() - count, cost.end(), 0.0) / total;
+  };
+  state.counters["classes"] = static_cast<double>(cost.size());
+  state.counters["total_s"] = total;
+  state.counters["median_us"] = cost[cost.size() / 2] * 1e6;
+  state.counters["p99_us"] = cost[cost.size() * 99 / 100] * 1e6;
+  state.counters["worst_ms"] = cost.back() * 1e3;
+  state.counters["slowest1pc_share"] = slowestShare(0.01);
+  state.counters["slowest01pc_share"] = slowestShare(0.001);
+}
+
+BENCHMARK(BM_ClassCostTail)
+    ->Arg(16)
+    ->Arg(18)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kSecond);
 
 BENCHMARK(BM_CountClasses)
     ->Arg(12)

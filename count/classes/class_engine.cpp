@@ -82,7 +82,7 @@ class TWorkers {
 bool SolveClassCodes(int n, std::vector<std::uint8_t>& codes, const TClassProgress& progress,
                      int threads, std::chrono::microseconds interval) {
   codes.clear();
-  if (n < 1 || n > kMaxClassVertices) throw std::invalid_argument("vertex count out of range");
+  if (n < 1 || n > kMaxVertices) throw std::invalid_argument("vertex count out of range");
   std::vector<std::uint8_t> levels;
   bool stopped = false;
   ForEachFreeTree(n, [&](const TLevelSequence& tree) {
@@ -147,7 +147,7 @@ void CodeToTree(int n, const std::uint8_t* code, TAdjTable& table, TEdgeList& ed
 }
 
 std::int32_t EnumerateTreeClasses(int n, TTreeSink& sink, StepPump* pump, int threads) {
-  if (n < 2 || n > kMaxClassVertices) throw std::invalid_argument("vertex count out of range");
+  if (n < 2 || n > kMaxVertices) throw std::invalid_argument("vertex count out of range");
   auto goOn = [&] { return sink.Idle() && (pump == nullptr || (*pump)()); };
   sink.BeginCandidate();
   // The very first candidate, the star centred on 1, is always class 1:

@@ -2,7 +2,9 @@
 // candidate: every unlabeled tree is generated once, its least code found on
 // all cores, and the classes reported in the order of their least codes with
 // the numbering that code gives - the same trees, order and vertex numbers as
-// the candidate enumeration.
+// the candidate enumeration. The trees come from free_trees.h, the codes
+// from least_code.h. Hooks: TClassProgress for the bare codes, a TTreeSink
+// (and a pump) for the whole count.
 #pragma once
 
 #include <chrono>
@@ -10,14 +12,10 @@
 #include <functional>
 #include <vector>
 
-#include "count/tree_enumeration.h"
+#include "count/classes/tree_sink.h"
+#include "count/classes/tree_tables.h"
 
 class StepPump;
-
-// Up to this many vertices the candidate walk itself (EnumerateTrees)
-// finishes within about a second; the counter uses it there and this engine
-// above.
-constexpr int kCandidateWalkLimit = 11;
 
 // Called on the calling thread every few milliseconds with the number of
 // classes solved so far and their total (0 while the trees are still being

@@ -1,5 +1,9 @@
 // Every unlabeled tree on n vertices exactly once, as the level sequence of
-// the tree rooted at its centre.
+// the tree rooted at its centre. The rooted trees come from the successor
+// rule of Beyer and Hedetniemi ("Constant time generation of rooted trees",
+// SIAM J. Comput. 9, 1980); a free tree is kept in its one centre rooting
+// (IsCentreRooted). Hook: the visit callback sees each sequence once and can
+// stop the walk.
 #pragma once
 
 #include <cstdint>

@@ -2,50 +2,51 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <stdexcept>
+
+#include "common/bits.h"
+#include "count/classes/tree_shape.h"
 
 namespace {
 
 constexpr std::uint32_t Bit(int i) { return std::uint32_t{1} << i; }
 
-constexpr std::array<std::uint8_t, 256> kReversedBytes = [] {
-  std::array<std::uint8_t, 256> table{};
-  for (int b = 0; b < 256; ++b)
-    for (int i = 0; i < 8; ++i)
-      if (b & (1 << i)) table[b] |= static_cast<std::uint8_t>(1 << (7 - i));
-  return table;
-}();
-
-// Bit i moved to bit 31 - i.
-std::uint32_t Reversed(std::uint32_t x) {
-  return (std::uint32_t{kReversedBytes[x & 0xFF]} << 24) |
-         (std::uint32_t{kReversedBytes[(x >> 8) & 0xFF]} << 16) |
-         (std::uint32_t{kReversedBytes[(x >> 16) & 0xFF]} << 8) | kReversedBytes[x >> 24];
-}
-
 // Labels L in `labels` moved to bit n + 1 - L, so that a right shift reaches
 // the labels below a given one.
-std::uint32_t Mirror(std::uint32_t labels, int n) { return Reversed(labels) >> (30 - n); }
+std::uint32_t Mirror(std::uint32_t labels, int n) { return BitReverse(labels) >> (30 - n); }
 
-// Subtree shape as a bracket string read as a number: 1, the children's
-// strings in a fixed order, 0. Equal strings mean isomorphic rooted branches.
-struct TShape {
-  std::uint64_t bits = 0;
-  int length = 0;
-  bool operator==(const TShape&) const = default;
-  bool operator<(const TShape& o) const {
-    return length != o.length ? length < o.length : bits < o.bits;
+// twin[v]: the nearest earlier sibling of v whose branch has v's shape, or -1.
+void FindEarlierTwins(int n, const TCentreRooting& rooting, const TBranches& branches, int* twin) {
+  for (int v = 0; v < n; ++v) {
+    twin[v] = -1;
+    for (int u = v - 1; u >= 0; --u) {
+      if (rooting.parent[u] == rooting.parent[v] && branches.shape[u] == branches.shape[v]) {
+        twin[v] = u;
+        break;
+      }
+    }
   }
-};
+}
 
 }  // namespace
 
-TLeastCodeSolver::TLeastCodeSolver() : frontiers_(kMaxClassVertices) {}
+// The search counts bits in its inner loop. Extend, with everything it calls
+// inlined, is built three times: for processors with the bit instructions of
+// x86-64-v3, for those with the population count instruction alone, and for
+// any other; the loader picks the one that runs here. A global -mpopcnt
+// would make the program fail on a processor without it, and the portable
+// build alone turns every count into a library call.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
+#define SEARCH_HOT_PATH [[gnu::target_clones("arch=x86-64-v3", "popcnt", "default"), gnu::flatten]]
+#else
+#define SEARCH_HOT_PATH
+#endif
+
+TLeastCodeSolver::TLeastCodeSolver() : frontiers_(kMaxVertices) {}
 
 bool TLeastCodeSolver::SolveEdges(int n, const std::vector<std::pair<int, int>>& edges,
                                   TTreeCode& code, const std::atomic<bool>* stop) {
-  if (n < 1 || n > kMaxClassVertices || static_cast<int>(edges.size()) != n - 1)
+  if (n < 1 || n > kMaxVertices || static_cast<int>(edges.size()) != n - 1)
     throw std::invalid_argument("not a tree size");
   n_ = n;
   std::fill(std::begin(adj_), std::end(adj_), 0u);
@@ -59,10 +60,10 @@ bool TLeastCodeSolver::SolveEdges(int n, const std::vector<std::pair<int, int>>&
 bool TLeastCodeSolver::SolveLevels(const TLevelSequence& levels, TTreeCode& code,
                                    const std::atomic<bool>* stop) {
   const int n = static_cast<int>(levels.size());
-  if (n < 1 || n > kMaxClassVertices) throw std::invalid_argument("not a tree size");
+  if (n < 1 || n > kMaxVertices) throw std::invalid_argument("not a tree size");
   n_ = n;
   std::fill(std::begin(adj_), std::end(adj_), 0u);
-  int lastAtLevel[kMaxClassVertices + 2] = {};
+  int lastAtLevel[kMaxVertices + 2] = {};
   for (int v = 0; v < n; ++v) {
     if (v > 0) {
       const int p = lastAtLevel[levels[v] - 1];
@@ -74,95 +75,20 @@ bool TLeastCodeSolver::SolveLevels(const TLevelSequence& levels, TTreeCode& code
   return Solve(code, stop);
 }
 
+// Symmetry among equal sibling branches: of two such twins, the later may
+// take labels only once the earlier holds one, so that numberings which
+// differ by swapping twin branches are built once. A vertex needs this of
+// every twin on its way up to the centre.
 void TLeastCodeSolver::PrepareSymmetry() {
-  const int n = n_;
-  // Peel leaves down to the one or two centres.
-  int degree[kMaxClassVertices];
-  std::uint32_t alive = n == 32 ? ~0u : Bit(n) - 1;
-  std::uint32_t layer = 0;
-  for (int v = 0; v < n; ++v) {
-    degree[v] = std::popcount(adj_[v]);
-    if (degree[v] <= 1) layer |= Bit(v);
-  }
-  while (std::popcount(alive) > 2) {
-    alive &= ~layer;
-    std::uint32_t next = 0;
-    for (std::uint32_t l = layer; l != 0; l &= l - 1) {
-      const int v = std::countr_zero(l);
-      for (std::uint32_t nb = adj_[v] & alive; nb != 0; nb &= nb - 1) {
-        const int u = std::countr_zero(nb);
-        if (--degree[u] == 1) next |= Bit(u);
-      }
-    }
-    layer = next;
-  }
-  // Root at the centre; two centres hang below a virtual root n.
-  int parent[kMaxClassVertices + 1];
-  int order[kMaxClassVertices + 1];
-  int count = 0;
-  std::uint32_t seen = 0;
-  if (std::popcount(alive) == 1) {
-    const int c = std::countr_zero(alive);
-    parent[c] = -1;
-    order[count++] = c;
-    seen = Bit(c);
-  } else {
-    parent[n] = -1;
-    for (std::uint32_t l = alive; l != 0; l &= l - 1) {
-      const int c = std::countr_zero(l);
-      parent[c] = n;
-      order[count++] = c;
-    }
-    seen = alive;
-  }
-  for (int i = 0; i < count; ++i) {
-    const int v = order[i];
-    for (std::uint32_t nb = adj_[v] & ~seen; nb != 0; nb &= nb - 1) {
-      const int u = std::countr_zero(nb);
-      parent[u] = v;
-      order[count++] = u;
-    }
-    seen |= adj_[v];
-  }
-  // Shapes and vertex sets of the branches, leaves first.
-  TShape shape[kMaxClassVertices];
-  std::uint32_t branch[kMaxClassVertices];
-  for (int i = count - 1; i >= 0; --i) {
-    const int v = order[i];
-    TShape children[kMaxClassVertices];
-    int childCount = 0;
-    branch[v] = Bit(v);
-    for (std::uint32_t nb = adj_[v]; nb != 0; nb &= nb - 1) {
-      const int u = std::countr_zero(nb);
-      if (parent[u] != v) continue;
-      children[childCount++] = shape[u];
-      branch[v] |= branch[u];
-    }
-    std::sort(children, children + childCount);
-    TShape s{1, 1};
-    for (int c = 0; c < childCount; ++c) {
-      s.bits = (s.bits << children[c].length) | children[c].bits;
-      s.length += children[c].length;
-    }
-    s.bits <<= 1;
-    s.length += 1;
-    shape[v] = s;
-  }
-  // The nearest earlier sibling with the same shape, if any.
-  int twin[kMaxClassVertices];
-  for (int v = 0; v < n; ++v) {
-    twin[v] = -1;
-    for (int u = v - 1; u >= 0; --u) {
-      if (parent[u] == parent[v] && shape[u] == shape[v]) {
-        twin[v] = u;
-        break;
-      }
-    }
-  }
-  for (int v = 0; v < n; ++v) {
+  const TCentreRooting rooting = RootAtCentre(adj_, n_);
+  TBranches branches;
+  DescribeBranches(rooting, branches);
+  int twin[kMaxVertices];
+  FindEarlierTwins(n_, rooting, branches, twin);
+  for (int v = 0; v < n_; ++v) {
     twinNeedCount_[v] = 0;
-    for (int x = v; x >= 0 && x < n; x = parent[x]) {
-      if (twin[x] >= 0) twinNeeds_[v][twinNeedCount_[v]++] = branch[twin[x]];
+    for (int x = v; x != rooting.root; x = rooting.parent[x]) {
+      if (twin[x] >= 0) twinNeeds_[v][twinNeedCount_[v]++] = branches.vertices[twin[x]];
     }
   }
 }
@@ -170,12 +96,10 @@ void TLeastCodeSolver::PrepareSymmetry() {
 bool TLeastCodeSolver::Solve(TTreeCode& code, const std::atomic<bool>* stop) {
   const int n = n_;
   code.assign(n > 0 ? n - 1 : 0, 0);
-  embeddings_ = 0;
-  widest_ = 0;
   if (n <= 1) return true;
   oddDegrees_ = 0;
   for (int v = 0; v < n; ++v)
-    if (std::popcount(adj_[v]) & 1) oddDegrees_ |= Bit(v);
+    if (BitCount(adj_[v]) & 1) oddDegrees_ |= Bit(v);
   oddLabels_ = 0;
   for (int l = 1; l <= n; l += 2) oddLabels_ |= Bit(l);
   allDiffs_ = Bit(n) - 2;
@@ -186,7 +110,7 @@ bool TLeastCodeSolver::Solve(TTreeCode& code, const std::atomic<bool>* stop) {
   start.freeLabels = Bit(n + 1) - 2;
   start.freeMirror = Mirror(start.freeLabels, n);
   frontiers_[0].assign(1, start);
-  int nextLow[kMaxClassVertices];
+  int nextLow[kMaxVertices];
   int level = 0;
   nextLow[0] = 1;
   // Depth-first over the digits, most significant first and each digit in
@@ -205,19 +129,14 @@ bool TLeastCodeSolver::Solve(TTreeCode& code, const std::atomic<bool>* stop) {
     Extend(frontiers_[level], a, d, frontiers_[level + 1]);
     if (frontiers_[level + 1].empty()) continue;
     code[level] = static_cast<std::uint8_t>(a);
-    if (d == 1) {
-      pathEmbeddings_ = 0;
-      for (int l = 1; l <= level + 1; ++l)
-        pathEmbeddings_ += static_cast<std::int64_t>(frontiers_[l].size());
-      return true;
-    }
+    if (d == 1) return true;
     ++level;
     nextLow[level] = 1;
   }
 }
 
-void TLeastCodeSolver::Extend(const std::vector<TEmbedding>& from, int a, int d,
-                              std::vector<TEmbedding>& to) {
+SEARCH_HOT_PATH void TLeastCodeSolver::Extend(const std::vector<TEmbedding>& from, int a, int d,
+                                              std::vector<TEmbedding>& to) {
   to.clear();
   const int b = a + d;
   for (const TEmbedding& e : from) {
@@ -230,37 +149,39 @@ void TLeastCodeSolver::Extend(const std::vector<TEmbedding>& from, int a, int d,
       continue;
     }
     if (e.usedDiffs & Bit(d)) continue;
+    // Every way the edge of difference d can join a labelled end to a new
+    // vertex, or two new vertices, becomes one embedding (if it stays
+    // feasible); the frontier keeps them all, so that no numbering with this
+    // code prefix is lost.
     if (va >= 0) {
       for (std::uint32_t w = adj_[va] & ~e.mapped; w != 0; w &= w - 1)
-        Place(to, e, b, std::countr_zero(w), va, 0, -1, d);
+        Place(to, e, {.diff = d, .label = b, .vertex = std::countr_zero(w), .partner = va});
     } else if (vb >= 0) {
       for (std::uint32_t w = adj_[vb] & ~e.mapped; w != 0; w &= w - 1)
-        Place(to, e, a, std::countr_zero(w), vb, 0, -1, d);
+        Place(to, e, {.diff = d, .label = a, .vertex = std::countr_zero(w), .partner = vb});
     } else {
       const std::uint32_t unmapped = (Bit(n_) - 1) & ~e.mapped;
       for (std::uint32_t us = unmapped; us != 0; us &= us - 1) {
         const int u = std::countr_zero(us);
         for (std::uint32_t ws = adj_[u] & unmapped & ~(Bit(u + 1) - 1); ws != 0; ws &= ws - 1) {
           const int w = std::countr_zero(ws);
-          Place(to, e, a, u, -1, b, w, d);
-          Place(to, e, a, w, -1, b, u, d);
+          // Both orientations of the new edge: a on u and b on w, or the reverse.
+          Place(to, e, {.diff = d, .label = a, .vertex = u, .secondLabel = b, .secondVertex = w});
+          Place(to, e, {.diff = d, .label = a, .vertex = w, .secondLabel = b, .secondVertex = u});
         }
       }
     }
   }
-  embeddings_ += static_cast<std::int64_t>(to.size());
-  widest_ = std::max(widest_, to.size());
 }
 
-// Adds e with label l1 on v1 (and l2 on v2 when v2 >= 0); the new edge of
-// difference d joins v1 to the labelled partner, or v1 to v2. Keeps the
-// result only if it can still grow into a graceful numbering.
-bool TLeastCodeSolver::Place(std::vector<TEmbedding>& to, const TEmbedding& e, int l1, int v1,
-                             int partner, int l2, int v2, int d) {
-  const int labels[2] = {l1, l2};
-  const int vertices[2] = {v1, v2};
-  const int count = v2 >= 0 ? 2 : 1;
-  const std::uint32_t mapped = e.mapped | Bit(v1) | (v2 >= 0 ? Bit(v2) : 0);
+// Adds e with the placement's labels; keeps the result only if it can still
+// grow into a graceful numbering.
+bool TLeastCodeSolver::Place(std::vector<TEmbedding>& to, const TEmbedding& e,
+                             const TPlacement& p) {
+  const int labels[2] = {p.label, p.secondLabel};
+  const int vertices[2] = {p.vertex, p.secondVertex};
+  const int count = p.secondVertex >= 0 ? 2 : 1;
+  const std::uint32_t mapped = e.mapped | Bit(p.vertex) | (count == 2 ? Bit(p.secondVertex) : 0);
   for (int i = 0; i < count; ++i) {
     const int v = vertices[i];
     for (int k = 0; k < twinNeedCount_[v]; ++k)
@@ -268,12 +189,12 @@ bool TLeastCodeSolver::Place(std::vector<TEmbedding>& to, const TEmbedding& e, i
   }
   // Edges to other labelled neighbours get their differences now, besides
   // the new edge's own difference d.
-  std::uint32_t used = e.usedDiffs | Bit(d);
+  std::uint32_t used = e.usedDiffs | Bit(p.diff);
   for (int i = 0; i < count; ++i) {
     const int v = vertices[i];
     const int l = labels[i];
     std::uint32_t done = adj_[v] & e.mapped;
-    if (i == 0 && partner >= 0) done &= ~Bit(partner);
+    if (i == 0 && p.partner >= 0) done &= ~Bit(p.partner);
     for (; done != 0; done &= done - 1) {
       const int x = std::countr_zero(done);
       const int diff = l > e.labelOf[x] ? l - e.labelOf[x] : e.labelOf[x] - l;
@@ -318,9 +239,9 @@ bool TLeastCodeSolver::Feasible(const TEmbedding& e) const {
 
   // The differences sum to n(n-1)/2, whose parity is that of the number of
   // odd-degree vertices with odd labels.
-  const int freeOdd = std::popcount(free & oddLabels_);
-  const int unmappedOdd = std::popcount(unmapped & oddDegrees_);
-  const int unmappedEven = std::popcount(unmapped) - unmappedOdd;
+  const int freeOdd = BitCount(free & oddLabels_);
+  const int unmappedOdd = BitCount(unmapped & oddDegrees_);
+  const int unmappedEven = BitCount(unmapped) - unmappedOdd;
   const int low = std::max(0, freeOdd - unmappedEven);
   const int high = std::min(freeOdd, unmappedOdd);
   if (low == high && ((static_cast<int>(e.oddOnOdd) + low) & 1) != targetParity_) return false;
@@ -336,7 +257,7 @@ bool TLeastCodeSolver::Feasible(const TEmbedding& e) const {
     const int l = e.labelOf[v];
     hooks |= outside;
     const std::uint32_t reach = ((free >> l) | (freeMirror >> (n + 1 - l))) & rest;
-    if (std::popcount(reach) < std::popcount(outside)) return false;
+    if (BitCount(reach) < BitCount(outside)) return false;
   }
   return HooksCanTakeLabels(e, rest, hooks);
 }
@@ -346,8 +267,8 @@ bool TLeastCodeSolver::Feasible(const TEmbedding& e) const {
 // of these vertices into the free labels (augmenting paths over label bits).
 bool TLeastCodeSolver::HooksCanTakeLabels(const TEmbedding& e, std::uint32_t rest,
                                           std::uint32_t hookSet) const {
-  const std::uint32_t restDown = Reversed(rest);  // bit 31 - diff
-  std::uint32_t allowed[kMaxClassVertices];
+  const std::uint32_t restDown = BitReverse(rest);  // bit 31 - diff
+  std::uint32_t allowed[kMaxVertices];
   int hooks = 0;
   std::uint32_t any = 0;
   for (std::uint32_t hs = hookSet; hs != 0; hs &= hs - 1) {
@@ -361,7 +282,7 @@ bool TLeastCodeSolver::HooksCanTakeLabels(const TEmbedding& e, std::uint32_t res
     any |= labels;
     allowed[hooks++] = labels;
   }
-  if (std::popcount(any) < hooks) return false;
+  if (BitCount(any) < hooks) return false;
   // Most calls succeed with each hook taking its lowest label still free.
   std::uint32_t taken = 0;
   int greedy = 0;
@@ -371,11 +292,11 @@ bool TLeastCodeSolver::HooksCanTakeLabels(const TEmbedding& e, std::uint32_t res
     taken |= left & (0u - left);
   }
   if (greedy == hooks) return true;
-  int owner[kMaxClassVertices + 2];
+  int owner[kMaxVertices + 2];
   std::fill(std::begin(owner), std::end(owner), -1);
-  int pathHook[kMaxClassVertices + 1];
-  int pathLabel[kMaxClassVertices + 1];
-  std::uint32_t options[kMaxClassVertices + 1];
+  int pathHook[kMaxVertices + 1];
+  int pathLabel[kMaxVertices + 1];
+  std::uint32_t options[kMaxVertices + 1];
   for (int h = 0; h < hooks; ++h) {
     std::uint32_t seen = 0;
     int top = 0;

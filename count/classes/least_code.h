@@ -1,6 +1,15 @@
 // The least code of one unlabeled tree: among all graceful numberings of the
 // tree, the one whose code (LowEnd[n-1], ..., LowEnd[1]) is lexicographically
 // least, i.e. the first candidate of its class in the counter's order.
+//
+// The search is this counter's own: depth first over the digits, largest
+// difference first, where a node holds every partial numbering (embedding)
+// that fits its code prefix, so the first complete code found is the least.
+// Embeddings are cut by orbit pruning among equal sibling branches, a parity
+// count, and Hall's condition on the labels the open neighbours can still
+// take, tested by augmenting paths (Kuhn's matching). Hooks: SolveEdges or
+// SolveLevels per tree, one solver per thread, reused; a stop flag polled at
+// every node.
 #pragma once
 
 #include <atomic>
@@ -8,9 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/graph.h"
 #include "count/classes/free_trees.h"
-
-constexpr int kMaxClassVertices = 20;
 
 // code[j] is LowEnd[n-1-j]: the most significant digit first, so that byte
 // order is candidate order.
@@ -28,46 +36,47 @@ class TLeastCodeSolver {
   bool SolveLevels(const TLevelSequence& levels, TTreeCode& code,
                    const std::atomic<bool>* stop = nullptr);
 
-  // Work counters of the last solve, for tuning.
-  std::int64_t Embeddings() const { return embeddings_; }
-  std::size_t WidestFrontier() const { return widest_; }
-  // Embeddings in the frontiers along the found code alone.
-  std::int64_t PathEmbeddings() const { return pathEmbeddings_; }
-
   // One partial numbering: which label sits on which vertex.
   struct TEmbedding {
-    std::uint8_t vertexOf[kMaxClassVertices + 2];  // by label; vertex + 1, 0 for none
-    std::uint8_t labelOf[kMaxClassVertices];       // by vertex; 0 for none
-    std::uint32_t usedDiffs;                       // differences of edges with both ends labelled
-    std::uint32_t mapped;                          // vertices with a label
-    std::uint32_t freeLabels;                      // bit L: label L not yet given
-    std::uint32_t freeMirror;                      // bit n + 1 - L: label L not yet given
-    std::uint32_t boundary;                        // labelled vertices with unlabelled neighbours
-    std::uint8_t oddOnOdd;                         // odd-degree vertices with odd labels
+    std::uint8_t vertexOf[kMaxVertices + 2];  // by label; vertex + 1, 0 for none
+    std::uint8_t labelOf[kMaxVertices];       // by vertex; 0 for none
+    std::uint32_t usedDiffs;                  // differences of edges with both ends labelled
+    std::uint32_t mapped;                     // vertices with a label
+    std::uint32_t freeLabels;                 // bit L: label L not yet given
+    std::uint32_t freeMirror;                 // bit n + 1 - L: label L not yet given
+    std::uint32_t boundary;                   // labelled vertices with unlabelled neighbours
+    std::uint8_t oddOnOdd;                    // odd-degree vertices with odd labels
   };
 
  private:
   bool Solve(TTreeCode& code, const std::atomic<bool>* stop);
   void PrepareSymmetry();
   void Extend(const std::vector<TEmbedding>& from, int a, int d, std::vector<TEmbedding>& to);
-  bool Place(std::vector<TEmbedding>& to, const TEmbedding& e, int l1, int v1, int partner, int l2,
-             int v2, int d);
+  // The edge of difference diff gets its ends: vertex takes label, joined
+  // either to the labelled partner or to secondVertex, which takes
+  // secondLabel.
+  struct TPlacement {
+    int diff;
+    int label;
+    int vertex;
+    int partner = -1;
+    int secondLabel = 0;
+    int secondVertex = -1;
+  };
+  bool Place(std::vector<TEmbedding>& to, const TEmbedding& e, const TPlacement& p);
   bool Feasible(const TEmbedding& e) const;
   bool HooksCanTakeLabels(const TEmbedding& e, std::uint32_t rest, std::uint32_t hookSet) const;
 
   int n_ = 0;
-  std::uint32_t adj_[kMaxClassVertices];
+  std::uint32_t adj_[kMaxVertices];
   std::uint32_t oddDegrees_ = 0;
   std::uint32_t oddLabels_ = 0;
   std::uint32_t allDiffs_ = 0;
   int targetParity_ = 0;
-  // Symmetry among equal sibling branches: a vertex may be labelled only when
-  // every such earlier twin branch on its way to the centre holds a label.
-  std::uint32_t twinNeeds_[kMaxClassVertices][kMaxClassVertices];
-  int twinNeedCount_[kMaxClassVertices];
+  // A vertex may be labelled only when every earlier twin branch on its way
+  // to the centre holds a label (PrepareSymmetry).
+  std::uint32_t twinNeeds_[kMaxVertices][kMaxVertices];
+  int twinNeedCount_[kMaxVertices];
 
   std::vector<std::vector<TEmbedding>> frontiers_;
-  std::int64_t embeddings_ = 0;
-  std::size_t widest_ = 0;
-  std::int64_t pathEmbeddings_ = 0;
 };

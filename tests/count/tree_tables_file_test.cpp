@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "count/candidate.h"
+#include "count/count_trees.h"
+#include "count/tree_enumeration.h"
 #include "lang/count_texts.h"
 #include "tests/count/expected_tables.h"
 #include "tests/support/in_temp_dir.h"
@@ -10,15 +12,19 @@
 namespace {
 
 // Writes every tree of a count into its tables file, as the window does.
+// Idle refuses once stopAfter trees are written, when that is set.
 struct FileSink : TTreeSink {
   TreeTablesFile& file;
+  std::int32_t stopAfter = -1;
+  std::int32_t written = 0;
   explicit FileSink(TreeTablesFile& f) : file(f) {}
   void BeginCandidate() override {}
   void NewTree(std::int32_t k, const TAdjTable& table, const TEdgeList& edges) override {
     file.WriteTree(k, table, edges);
+    written = k;
   }
   void ShowProgress(std::int32_t, std::int32_t) override {}
-  bool Idle() override { return true; }
+  bool Idle() override { return written != stopAfter; }
 };
 
 std::string WriteCount(int n, const CountTexts& texts) {
@@ -81,6 +87,36 @@ TEST_F(TablesFileTest, RowsAndColumnsFromTenOnAreLabelledByTheirLastDigit) {
   EXPECT_EQ(lines[27], "1 2\r");
   EXPECT_EQ(lines[36], "1 11\r");
   EXPECT_EQ(lines[45], "1 20\r");
+}
+
+// The blocks go out in large pieces: a count that stops, whether the file is
+// closed or only dropped (a failure elsewhere), still leaves every block
+// written before the stop, and nothing after it.
+TEST_F(TablesFileTest, AStoppedCountLeavesEveryBlockWrittenBeforeTheStop) {
+  const int n = 14;  // some 2 MB, so the stop comes after a piece went out
+  std::string whole;
+  {
+    TreeTablesFile file(n, EnglishCountTexts());
+    FileSink sink(file);
+    file.Finish(CountTrees(n, sink));
+    whole = ReadBytes(file.Name());
+  }
+  const std::size_t blockEnd = whole.find("TREE NO. 2001:");
+  ASSERT_NE(blockEnd, std::string::npos);
+  for (const bool close : {true, false}) {
+    SCOPED_TRACE(close ? "closed" : "dropped");
+    {
+      TreeTablesFile file(n, EnglishCountTexts());
+      FileSink sink(file);
+      sink.stopAfter = 2000;
+      EXPECT_EQ(CountTrees(n, sink), 2000);
+      if (close) file.Close();
+    }
+    // Compared as a whole: a printed difference of megabytes helps nobody.
+    const std::string text = ReadBytes(TablesFileName(n, EnglishCountTexts()));
+    EXPECT_EQ(text.size(), blockEnd);
+    EXPECT_TRUE(text == whole.substr(0, blockEnd));
+  }
 }
 
 }  // namespace

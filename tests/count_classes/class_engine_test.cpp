@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "count/count_trees.h"
 #include "count/tree_enumeration.h"
 
 namespace {

@@ -15,7 +15,7 @@ namespace {
 
 std::vector<std::pair<int, int>> EdgesOfLevels(const TLevelSequence& levels) {
   std::vector<std::pair<int, int>> edges;
-  int lastAtLevel[kMaxClassVertices + 2] = {};
+  int lastAtLevel[kMaxVertices + 2] = {};
   for (int v = 0; v < static_cast<int>(levels.size()); ++v) {
     if (v > 0) edges.emplace_back(lastAtLevel[levels[v] - 1] + 1, v + 1);
     lastAtLevel[levels[v]] = v;
