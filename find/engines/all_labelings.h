@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-#include "find/graceful_search.h"
+#include "common/step_pump.h"
+#include "find/engines/search_result.h"
 
 struct AllLabelingsResult {
   SearchResult search;

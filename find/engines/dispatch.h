@@ -4,7 +4,8 @@
 // (one pump call per labeling tried) is the engine wherever it finishes at once.
 #pragma once
 
-#include "find/graceful_search.h"
+#include "common/step_pump.h"
+#include "find/engines/search_result.h"
 
 enum class GracefulEngine { Automatic, LiteralWalk, FirstLabeling, AllLabelings };
 

@@ -6,7 +6,8 @@
 // exists.
 #pragma once
 
-#include "find/graceful_search.h"
+#include "common/step_pump.h"
+#include "find/engines/search_result.h"
 
 // Reports the first labeling of the order (number 1), or none.
 SearchResult FirstLabeling(const TGraphDef& graph, const LabelingReport& report, StepPump& pump);

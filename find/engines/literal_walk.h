@@ -4,10 +4,11 @@
 // are tested together, one bit per value of vertex 1.
 #pragma once
 
-#include "find/graceful_search.h"
-
 #include <cstdint>
 #include <limits>
+
+#include "common/step_pump.h"
+#include "find/engines/search_result.h"
 
 // With `maxTries`, the walk ends after at least that many labelings (at the
 // end of a block) and sets *ranOut when the order went on beyond them.
