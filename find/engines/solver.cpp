@@ -34,194 +34,15 @@ GracefulSolver::GracefulSolver(const TGraphDef& graph, StepPump& pump)
     eu_[e] = graph.Edges[e + 1].A;
     ev_[e] = graph.Edges[e + 1].B;
     ends_[e] = (Mask{1} << eu_[e]) | (Mask{1} << ev_[e]);
-    ++degree_[eu_[e]];
-    ++degree_[ev_[e]];
-    neighbours_[eu_[e]] |= Mask{1} << ev_[e];
-    neighbours_[ev_[e]] |= Mask{1} << eu_[e];
   }
   for (int v = 1; v <= n_; ++v) {
-    if (degree_[v] % 2 == 1) oddVertices_.push_back(v);
+    int degree = 0;
+    for (int e = 0; e < m_; ++e) degree += (ends_[e] >> v) & 1;
+    if (degree % 2 == 1) oddVertices_.push_back(v);
   }
   // The differences sum to 1 + ... + m, and each difference has the parity
   // of the sum of its two labels.
   parity_ = (m_ * (m_ + 1) / 2) % 2;
-}
-
-std::vector<GracefulSolver::SymmetryClass> GracefulSolver::SymmetryClasses() const {
-  std::vector<SymmetryClass> classes;
-  Mask grouped = 0;
-  for (int v = 1; v <= n_; ++v) {
-    if ((grouped >> v) & 1) continue;
-    SymmetryClass twins{{v}};
-    for (int w = v + 1; w <= n_; ++w) {
-      if (neighbours_[w] == neighbours_[v]) {
-        twins.push_back({w});
-        grouped |= Mask{1} << w;
-      }
-    }
-    if (twins.size() > 1) classes.push_back(twins);
-  }
-  // Pendant paths of two or more vertices: from a leaf through vertices of
-  // degree 2 up to a vertex of another degree (the centre).
-  struct Pendant {
-    int centre;
-    std::vector<int> path;  // from the centre outwards
-  };
-  std::vector<Pendant> pendants;
-  for (int leaf = 1; leaf <= n_; ++leaf) {
-    if (degree_[leaf] != 1) continue;
-    std::vector<int> path{leaf};
-    int previous = 0;
-    int current = leaf;
-    int next = LowestBit(neighbours_[leaf]);
-    while (degree_[next] == 2) {
-      previous = current;
-      current = next;
-      path.insert(path.begin(), current);
-      next = LowestBit(neighbours_[current] & ~(Mask{1} << previous));
-    }
-    if (degree_[next] >= 3 && path.size() >= 2) pendants.push_back({next, path});
-  }
-  std::vector<bool> used(pendants.size(), false);
-  for (size_t i = 0; i < pendants.size(); ++i) {
-    if (used[i]) continue;
-    SymmetryClass paths{pendants[i].path};
-    for (size_t k = i + 1; k < pendants.size(); ++k) {
-      if (!used[k] && pendants[k].centre == pendants[i].centre &&
-          pendants[k].path.size() == pendants[i].path.size()) {
-        paths.push_back(pendants[k].path);
-        used[k] = true;
-      }
-    }
-    if (paths.size() > 1) classes.push_back(paths);
-  }
-  return classes;
-}
-
-std::vector<GracefulSolver::Symmetry> GracefulSolver::Symmetries() const {
-  std::vector<Symmetry> pairs;
-  for (const SymmetryClass& blocks : SymmetryClasses()) {
-    for (size_t i = 0; i + 1 < blocks.size(); ++i) {
-      const int highest = std::max(*std::max_element(blocks[i].begin(), blocks[i].end()),
-                                   *std::max_element(blocks[i + 1].begin(), blocks[i + 1].end()));
-      pairs.push_back({blocks[i][0], blocks[i + 1][0], highest});
-    }
-  }
-  return pairs;
-}
-
-GracefulSolver::Mask GracefulSolver::ComponentOf(int start) const {
-  Mask component = Mask{1} << start;
-  for (Mask frontier = component; frontier != 0;) {
-    Mask next = 0;
-    for (Mask rest = frontier; rest != 0; rest &= rest - 1) next |= neighbours_[LowestBit(rest)];
-    frontier = next & ~component;
-    component |= next;
-  }
-  return component;
-}
-
-std::vector<std::pair<int, int>> GracefulSolver::ComponentSymmetries() const {
-  std::vector<std::pair<int, int>> less;
-  std::array<int, kMaxVertices + 1> firstOfLength{};  // the last cycle seen of each length
-  std::array<int, kMaxVertices + 1> firstOfPathLength{};
-  Mask seen = 0;
-  for (int start = 1; start <= n_; ++start) {
-    if ((seen >> start) & 1) continue;
-    // The component of start, and whether every vertex in it has degree 2.
-    const Mask component = ComponentOf(start);
-    seen |= component;
-    bool cycle = true;
-    bool path = true;  // degrees at most 2 and not a cycle
-    for (Mask rest = component; rest != 0; rest &= rest - 1) {
-      cycle &= degree_[LowestBit(rest)] == 2;
-      path &= degree_[LowestBit(rest)] <= 2;
-    }
-    path &= !cycle;
-    const int length = BitCount(component);
-    if (path && length != 3) {
-      // A path turned end for end; its end with the lower number takes the
-      // lower label. Paths of one length trade places: those ends' labels
-      // rise in vertex order. (The ends of a path of 3 are twins already; a
-      // lone vertex has no ends and nothing to turn.)
-      if (length == 1) continue;
-      Mask ends = 0;
-      for (Mask rest = component; rest != 0; rest &= rest - 1) {
-        if (degree_[LowestBit(rest)] == 1) ends |= Mask{1} << LowestBit(rest);
-      }
-      const int low = LowestBit(ends);
-      less.emplace_back(low, HighestBit(ends));
-      if (firstOfPathLength[length] != 0) less.emplace_back(firstOfPathLength[length], low);
-      firstOfPathLength[length] = low;
-      continue;
-    }
-    if (!cycle || length == 4) continue;
-    // Around the cycle from its lowest vertex: that vertex takes the lowest
-    // label of the cycle (rotation) and its lower-numbered neighbour a label
-    // below the other neighbour's (reflection).
-    std::vector<int> around{start};
-    int previous = start;
-    for (int v = LowestBit(neighbours_[start]); v != start;) {
-      around.push_back(v);
-      const int next = LowestBit(neighbours_[v] & ~(Mask{1} << previous));
-      previous = v;
-      v = next;
-    }
-    for (size_t i = 1; i < around.size(); ++i) less.emplace_back(start, around[i]);
-    less.emplace_back(around[1], around.back());
-    // Cycles of one length trade places: their lowest labels rise in vertex order.
-    if (firstOfLength[length] != 0) less.emplace_back(firstOfLength[length], start);
-    firstOfLength[length] = start;
-  }
-  return less;
-}
-
-int GracefulSolver::ComplementPivot() const {
-  Mask moved = 0;
-  for (const SymmetryClass& blocks : SymmetryClasses()) {
-    for (const auto& block : blocks) {
-      for (int v : block) moved |= Mask{1} << v;
-    }
-  }
-  std::array<int, kMaxVertices + 1> pathsOfLength{};
-  std::vector<Mask> paths;
-  Mask seen = 0;
-  for (int start = 1; start <= n_; ++start) {
-    if ((seen >> start) & 1) continue;
-    const Mask component = ComponentOf(start);
-    seen |= component;
-    int maxDegree = 0;
-    int leaves = 0;
-    for (Mask rest = component; rest != 0; rest &= rest - 1) {
-      maxDegree = std::max(maxDegree, degree_[LowestBit(rest)]);
-      leaves += degree_[LowestBit(rest)] == 1;
-    }
-    if (maxDegree > 2) continue;
-    moved |= component;
-    if (leaves == 2) {
-      paths.push_back(component);
-      ++pathsOfLength[BitCount(component)];
-    }
-  }
-  // Only the middle of a path that no other path can swap with stays put.
-  for (Mask path : paths) {
-    const int length = BitCount(path);
-    if (length % 2 == 0 || pathsOfLength[length] != 1) continue;
-    Mask ends = 0;
-    for (Mask rest = path; rest != 0; rest &= rest - 1) {
-      if (degree_[LowestBit(rest)] == 1) ends |= Mask{1} << LowestBit(rest);
-    }
-    int previous = 0;
-    int v = LowestBit(ends);
-    for (int step = 0; step < length / 2; ++step) {
-      const int next = LowestBit(neighbours_[v] & ~(Mask{1} << previous));
-      previous = v;
-      v = next;
-    }
-    moved &= ~(Mask{1} << v);
-  }
-  const Mask fixed = fullLabels_ & ~moved;  // vertex numbers share the bits of labels 1..n
-  return fixed == 0 ? 0 : LowestBit(fixed);
 }
 
 [[gnu::target_clones("popcnt", "default")]] bool GracefulSolver::EdgePass(State& s,
@@ -236,8 +57,13 @@ int GracefulSolver::ComplementPivot() const {
     const Mask du = s.dom[u];
     const Mask dv = s.dom[v];
     const Mask de = s.diffs[e];
-    // Walk the labels of the smaller end x; y is the other end. Label b of x
-    // reaches the labels b + d and b - d of y for each allowed difference d.
+    // Go through the labels of the smaller end x; y is the other end. Label
+    // b of x reaches the labels b + d and b - d of y for each allowed
+    // difference d. A left shift gives every b + d at once; b - d needs a
+    // right shift of the differences by b, which would push bit d below bit
+    // 0 when d > b, so the masks are reversed (bit i to bit 31 - i) and
+    // shifted down by 31 - b instead: bit d of `de` lands on bit b - d, and
+    // differences d > b fall off the low end, as they must.
     const bool uSmaller = BitCount(du) <= BitCount(dv);
     const Mask dx = uSmaller ? du : dv;
     const Mask dy = uSmaller ? dv : du;
@@ -247,8 +73,10 @@ int GracefulSolver::ComplementPivot() const {
     Mask ny = 0;
     Mask ne = 0;
     // An edge whose end order is known reaches only one way.
-    const bool xBelow = orient_[e] == (uSmaller ? 1 : 2);
-    const bool xAbove = orient_[e] == (uSmaller ? 2 : 1);
+    const EdgeOrder below = uSmaller ? EdgeOrder::FirstBelow : EdgeOrder::FirstAbove;
+    const EdgeOrder above = uSmaller ? EdgeOrder::FirstAbove : EdgeOrder::FirstBelow;
+    const bool xBelow = orient_[e] == below;
+    const bool xAbove = orient_[e] == above;
     const Mask up = xAbove ? 0 : ~Mask{0};
     const Mask down = xBelow ? 0 : ~Mask{0};
     for (Mask rest = dx; rest != 0; rest &= rest - 1) {
@@ -367,10 +195,10 @@ bool GracefulSolver::SumPass(const State& s) const {
     const int v = ev_[e];
     const Mask du = s.dom[u];
     const Mask dv = s.dom[v];
-    if (orient_[e] == 1 || HighestBit(du) < LowestBit(dv)) {
+    if (orient_[e] == EdgeOrder::FirstBelow || HighestBit(du) < LowestBit(dv)) {
       ++below[u];
       ++above[v];
-    } else if (orient_[e] == 2 || HighestBit(dv) < LowestBit(du)) {
+    } else if (orient_[e] == EdgeOrder::FirstAbove || HighestBit(dv) < LowestBit(du)) {
       ++above[u];
       ++below[v];
     } else {
@@ -462,8 +290,9 @@ std::uint32_t GracefulSolver::Random() {
       if (!(s.diffs[e] & (Mask{1} << d))) continue;
       const Mask du = s.dom[eu_[e]];
       const Mask dv = s.dom[ev_[e]];
-      if (orient_[e] != 1) placements += BitCount(du & (dv << d));
-      if (orient_[e] != 2) placements += BitCount(du & (dv >> d));
+      // u above v by d, unless u must be below; u below v by d, unless above.
+      if (orient_[e] != EdgeOrder::FirstBelow) placements += BitCount(du & (dv << d));
+      if (orient_[e] != EdgeOrder::FirstAbove) placements += BitCount(du & (dv >> d));
     }
     if (placements < bestPlacements) {
       bestPlacements = placements;
@@ -516,13 +345,15 @@ void GracefulSolver::AddDifferenceMoves(Frame& frame, int d) const {
     const int v = ev_[e];
     const Mask du = s.dom[u];
     const Mask dv = s.dom[v];
-    for (Mask rest = orient_[e] == 1 ? 0 : du & (dv << d); rest != 0; rest &= rest - 1) {
+    for (Mask rest = orient_[e] == EdgeOrder::FirstBelow ? 0 : du & (dv << d); rest != 0;
+         rest &= rest - 1) {
       const int a = LowestBit(rest);
       frame.moves[frame.count++] = {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(a),
                                     static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(a - d),
                                     static_cast<std::uint8_t>(e), true};
     }
-    for (Mask rest = orient_[e] == 2 ? 0 : du & (dv >> d); rest != 0; rest &= rest - 1) {
+    for (Mask rest = orient_[e] == EdgeOrder::FirstAbove ? 0 : du & (dv >> d); rest != 0;
+         rest &= rest - 1) {
       const int a = LowestBit(rest);
       frame.moves[frame.count++] = {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(a),
                                     static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(a + d),
@@ -554,7 +385,7 @@ void GracefulSolver::Expand(Frame& frame, bool randomised, Branching branching) 
   }
 }
 
-GracefulSolver::Run GracefulSolver::Visit(Walk& walk, const State& s, bool randomised) {
+GracefulSolver::Run GracefulSolver::Visit(DepthFirst& search, const State& s, bool randomised) {
   if (Solved(s)) {
     if (firstOnly_) {
       found_ = LabelingOf(s);
@@ -566,28 +397,28 @@ GracefulSolver::Run GracefulSolver::Visit(Walk& walk, const State& s, bool rando
     }
     return Run::Paused;  // go on
   }
-  walk.stack.emplace_back();
-  walk.stack.back().state = s;
-  Expand(walk.stack.back(), randomised, walk.branching);
+  search.stack.emplace_back();
+  search.stack.back().state = s;
+  Expand(search.stack.back(), randomised, search.branching);
   return Run::Paused;
 }
 
-GracefulSolver::Run GracefulSolver::Resume(Walk& walk, std::int64_t budget, bool randomised) {
-  if (!walk.started) {
-    walk.started = true;
+GracefulSolver::Run GracefulSolver::Resume(DepthFirst& search, std::int64_t budget,
+                                           bool randomised) {
+  if (!search.started) {
+    search.started = true;
     State root = Root();
     if (!Propagate(root, {fullLabels_ | 1u, (Mask{1} << m_) - 1})) return Run::Exhausted;
-    const Run run = Visit(walk, root, randomised);
+    const Run run = Visit(search, root, randomised);
     if (run != Run::Paused) return run;
   }
-  while (!walk.stack.empty()) {
-    Frame& top = walk.stack.back();
+  while (!search.stack.empty()) {
+    Frame& top = search.stack.back();
     if (top.next == top.count) {
-      walk.stack.pop_back();
+      search.stack.pop_back();
       continue;
     }
     if (budget-- <= 0) return Run::Paused;
-    ++nodes_;
     if (!pump_()) return Run::Stop;
     const Move move = top.moves[top.next++];
     State child = top.state;
@@ -601,7 +432,7 @@ GracefulSolver::Run GracefulSolver::Resume(Walk& walk, std::int64_t budget, bool
       dirty.edges = Mask{1} << move.e;
     }
     if (!Propagate(child, dirty)) continue;
-    const Run run = Visit(walk, child, randomised);
+    const Run run = Visit(search, child, randomised);
     if (run != Run::Paused) return run;
   }
   return Run::Exhausted;
@@ -641,7 +472,9 @@ void GracefulSolver::OrientEdges() {
     }
   }
   for (int e = 0; e < m_; ++e) {
-    orient_[e] = ((below[ev_[e]] >> eu_[e]) & 1) ? 1 : ((below[eu_[e]] >> ev_[e]) & 1) ? 2 : 0;
+    orient_[e] = ((below[ev_[e]] >> eu_[e]) & 1)   ? EdgeOrder::FirstBelow
+                 : ((below[eu_[e]] >> ev_[e]) & 1) ? EdgeOrder::FirstAbove
+                                                   : EdgeOrder::Open;
   }
 }
 
@@ -656,12 +489,12 @@ GracefulSolver::Outcome GracefulSolver::FindOne(TLabeling& out) {
   // smaller domains wins, by up to twenty times, where long runs of
   // consecutive vertices are ordered (trees numbered along their branches,
   // as people type them).
-  Walk byDifference;
-  Walk byDomain;
+  DepthFirst byDifference;
+  DepthFirst byDomain;
   byDomain.branching = Branching::SmallerDomain;
   for (std::int64_t slice = 1;; ++slice) {
     const std::int64_t budget = kSliceNodes * Luby(slice);
-    Walk probe;
+    DepthFirst probe;
     Run run = Resume(probe, budget, true);
     if (run == Run::Paused) run = Resume(byDifference, budget, false);
     if (run == Run::Paused) run = Resume(byDomain, budget, false);
@@ -685,8 +518,8 @@ GracefulSolver::Outcome GracefulSolver::Enumerate(
   OrientEdges();
   sink_ = sink;
   aborted_ = false;
-  Walk walk;
-  const Run run = Resume(walk, std::numeric_limits<std::int64_t>::max(), false);
+  DepthFirst search;
+  const Run run = Resume(search, std::numeric_limits<std::int64_t>::max(), false);
   sink_ = nullptr;
   if (run == Run::Stop) return aborted_ ? Outcome::Aborted : Outcome::Stopped;
   return Outcome::Complete;

@@ -1,0 +1,223 @@
+#include "find/engines/graph_analysis.h"
+
+#include <algorithm>
+
+#include "common/bits.h"
+#include "find/engines/solver.h"
+
+GraphAnalysis::GraphAnalysis(const TGraphDef& graph)
+    : n_(graph.VertexCount), vertices_(((Mask{1} << (n_ + 1)) - 1) & ~Mask{1}) {
+  for (int e = 1; e <= graph.EdgeCount(); ++e) {
+    const int a = graph.Edges[e].A;
+    const int b = graph.Edges[e].B;
+    ++degree_[a];
+    ++degree_[b];
+    neighbours_[a] |= Mask{1} << b;
+    neighbours_[b] |= Mask{1} << a;
+  }
+}
+
+std::vector<SymmetryClass> GraphAnalysis::SymmetryClasses() const {
+  std::vector<SymmetryClass> classes;
+  Mask grouped = 0;
+  for (int v = 1; v <= n_; ++v) {
+    if ((grouped >> v) & 1) continue;
+    SymmetryClass twins{{v}};
+    for (int w = v + 1; w <= n_; ++w) {
+      if (neighbours_[w] == neighbours_[v]) {
+        twins.push_back({w});
+        grouped |= Mask{1} << w;
+      }
+    }
+    if (twins.size() > 1) classes.push_back(twins);
+  }
+  // Pendant paths of two or more vertices: from a leaf through vertices of
+  // degree 2 up to a vertex of another degree (the centre).
+  struct Pendant {
+    int centre;
+    std::vector<int> path;  // from the centre outwards
+  };
+  std::vector<Pendant> pendants;
+  for (int leaf = 1; leaf <= n_; ++leaf) {
+    if (degree_[leaf] != 1) continue;
+    std::vector<int> path{leaf};
+    int previous = 0;
+    int current = leaf;
+    int next = LowestBit(neighbours_[leaf]);
+    while (degree_[next] == 2) {
+      previous = current;
+      current = next;
+      path.insert(path.begin(), current);
+      next = LowestBit(neighbours_[current] & ~(Mask{1} << previous));
+    }
+    if (degree_[next] >= 3 && path.size() >= 2) pendants.push_back({next, path});
+  }
+  std::vector<bool> used(pendants.size(), false);
+  for (size_t i = 0; i < pendants.size(); ++i) {
+    if (used[i]) continue;
+    SymmetryClass paths{pendants[i].path};
+    for (size_t k = i + 1; k < pendants.size(); ++k) {
+      if (!used[k] && pendants[k].centre == pendants[i].centre &&
+          pendants[k].path.size() == pendants[i].path.size()) {
+        paths.push_back(pendants[k].path);
+        used[k] = true;
+      }
+    }
+    if (paths.size() > 1) classes.push_back(paths);
+  }
+  return classes;
+}
+
+std::vector<Symmetry> GraphAnalysis::Symmetries() const {
+  std::vector<Symmetry> pairs;
+  for (const SymmetryClass& blocks : SymmetryClasses()) {
+    for (size_t i = 0; i + 1 < blocks.size(); ++i) {
+      const int highest = std::max(*std::max_element(blocks[i].begin(), blocks[i].end()),
+                                   *std::max_element(blocks[i + 1].begin(), blocks[i + 1].end()));
+      pairs.push_back({blocks[i][0], blocks[i + 1][0], highest});
+    }
+  }
+  return pairs;
+}
+
+GraphAnalysis::Mask GraphAnalysis::ComponentOf(int start) const {
+  Mask component = Mask{1} << start;
+  for (Mask frontier = component; frontier != 0;) {
+    Mask next = 0;
+    for (Mask rest = frontier; rest != 0; rest &= rest - 1) next |= neighbours_[LowestBit(rest)];
+    frontier = next & ~component;
+    component |= next;
+  }
+  return component;
+}
+
+std::vector<std::pair<int, int>> GraphAnalysis::ComponentSymmetries() const {
+  std::vector<std::pair<int, int>> less;
+  std::array<int, kMaxVertices + 1> firstOfLength{};  // the last cycle seen of each length
+  std::array<int, kMaxVertices + 1> firstOfPathLength{};
+  Mask seen = 0;
+  for (int start = 1; start <= n_; ++start) {
+    if ((seen >> start) & 1) continue;
+    // The component of start, and whether every vertex in it has degree 2.
+    const Mask component = ComponentOf(start);
+    seen |= component;
+    bool cycle = true;
+    bool path = true;  // degrees at most 2 and not a cycle
+    for (Mask rest = component; rest != 0; rest &= rest - 1) {
+      cycle &= degree_[LowestBit(rest)] == 2;
+      path &= degree_[LowestBit(rest)] <= 2;
+    }
+    path &= !cycle;
+    const int length = BitCount(component);
+    if (path && length != 3) {
+      // A path turned end for end; its end with the lower number takes the
+      // lower label. Paths of one length trade places: those ends' labels
+      // rise in vertex order. (The ends of a path of 3 are twins already; a
+      // lone vertex has no ends and nothing to turn.)
+      if (length == 1) continue;
+      Mask ends = 0;
+      for (Mask rest = component; rest != 0; rest &= rest - 1) {
+        if (degree_[LowestBit(rest)] == 1) ends |= Mask{1} << LowestBit(rest);
+      }
+      const int low = LowestBit(ends);
+      less.emplace_back(low, HighestBit(ends));
+      if (firstOfPathLength[length] != 0) less.emplace_back(firstOfPathLength[length], low);
+      firstOfPathLength[length] = low;
+      continue;
+    }
+    if (!cycle || length == 4) continue;
+    // Around the cycle from its lowest vertex: that vertex takes the lowest
+    // label of the cycle (rotation) and its lower-numbered neighbour a label
+    // below the other neighbour's (reflection).
+    std::vector<int> around{start};
+    int previous = start;
+    for (int v = LowestBit(neighbours_[start]); v != start;) {
+      around.push_back(v);
+      const int next = LowestBit(neighbours_[v] & ~(Mask{1} << previous));
+      previous = v;
+      v = next;
+    }
+    for (size_t i = 1; i < around.size(); ++i) less.emplace_back(start, around[i]);
+    less.emplace_back(around[1], around.back());
+    // Cycles of one length trade places: their lowest labels rise in vertex order.
+    if (firstOfLength[length] != 0) less.emplace_back(firstOfLength[length], start);
+    firstOfLength[length] = start;
+  }
+  return less;
+}
+
+int GraphAnalysis::ComplementPivot() const {
+  Mask moved = 0;
+  for (const SymmetryClass& blocks : SymmetryClasses()) {
+    for (const auto& block : blocks) {
+      for (int v : block) moved |= Mask{1} << v;
+    }
+  }
+  std::array<int, kMaxVertices + 1> pathsOfLength{};
+  std::vector<Mask> paths;
+  Mask seen = 0;
+  for (int start = 1; start <= n_; ++start) {
+    if ((seen >> start) & 1) continue;
+    const Mask component = ComponentOf(start);
+    seen |= component;
+    int maxDegree = 0;
+    int leaves = 0;
+    for (Mask rest = component; rest != 0; rest &= rest - 1) {
+      maxDegree = std::max(maxDegree, degree_[LowestBit(rest)]);
+      leaves += degree_[LowestBit(rest)] == 1;
+    }
+    if (maxDegree > 2) continue;
+    moved |= component;
+    if (leaves == 2) {
+      paths.push_back(component);
+      ++pathsOfLength[BitCount(component)];
+    }
+  }
+  // Only the middle of a path that no other path can swap with stays put.
+  for (Mask path : paths) {
+    const int length = BitCount(path);
+    if (length % 2 == 0 || pathsOfLength[length] != 1) continue;
+    Mask ends = 0;
+    for (Mask rest = path; rest != 0; rest &= rest - 1) {
+      if (degree_[LowestBit(rest)] == 1) ends |= Mask{1} << LowestBit(rest);
+    }
+    int previous = 0;
+    int v = LowestBit(ends);
+    for (int step = 0; step < length / 2; ++step) {
+      const int next = LowestBit(neighbours_[v] & ~(Mask{1} << previous));
+      previous = v;
+      v = next;
+    }
+    moved &= ~(Mask{1} << v);
+  }
+  const Mask fixed = vertices_ & ~moved;
+  return fixed == 0 ? 0 : LowestBit(fixed);
+}
+
+bool GraphAnalysis::IsTree() const { return n_ < 1 || ComponentOf(1) == vertices_; }
+
+double GraphAnalysis::TwinBound() const {
+  double bound = 1;
+  Mask counted = 0;
+  for (int v = 1; v <= n_; ++v) {
+    if ((counted >> v) & 1) continue;
+    int size = 0;
+    for (int w = v; w <= n_; ++w) {
+      if (!((counted >> w) & 1) && neighbours_[w] == neighbours_[v]) {
+        counted |= Mask{1} << w;
+        bound *= ++size;
+      }
+    }
+  }
+  return bound;
+}
+
+std::uint32_t LowerHalfLabels(int n) { return ((1u << ((n + 1) / 2 + 1)) - 1) & ~1u; }
+
+int BreakEverySymmetry(GracefulSolver& solver, const GraphAnalysis& analysis) {
+  for (const Symmetry& symmetry : analysis.Symmetries()) solver.AddLess(symmetry.a, symmetry.b);
+  for (const auto& [a, b] : analysis.ComponentSymmetries()) solver.AddLess(a, b);
+  const int pivot = analysis.ComplementPivot();
+  if (pivot != 0) solver.RestrictLabels(pivot, LowerHalfLabels(analysis.VertexCount()));
+  return pivot;
+}
