@@ -2,12 +2,12 @@
 // every labeling as in the window; reported as labelings tried per second.
 #include <benchmark/benchmark.h>
 
+#include "find/engines/labeling_order.h"
 #include "find/graceful_search.h"
 
 namespace {
 
 constexpr int kN = 10;
-constexpr double kLabelings = 3628800.0;  // 10!
 
 TGraphDef Path() {
   TGraphDef graph;
@@ -34,8 +34,8 @@ void Search(benchmark::State& state, const TGraphDef& graph) {
     found = result.count;
     benchmark::DoNotOptimize(found);
   }
-  state.counters["labelings/s"] =
-      benchmark::Counter(kLabelings, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["labelings/s"] = benchmark::Counter(static_cast<double>(LabelingCount(kN)),
+                                                     benchmark::Counter::kIsIterationInvariantRate);
   state.counters["graceful"] = static_cast<double>(found);
 }
 

@@ -17,5 +17,5 @@ TLabeling LabelingAt(std::uint64_t position, int n);
 // Digits[j] of the labeling: 1 + the number of vertices k > j with a smaller label.
 int DigitOf(const TLabeling& labeling, int n, int j);
 
-// n!, the number of labelings tried by the walk (fits 64 bits for n <= 20).
+// n!, the number of labelings tried by the walk (fits 64 bits for n <= kMaxVertices).
 std::uint64_t LabelingCount(int n);

@@ -6,6 +6,9 @@
 
 #include "common/bits.h"
 
+// Labels 1..n and differences 1..n-1 are bits of one 32-bit mask.
+static_assert(kMaxVertices < 32);
+
 namespace {
 
 constexpr std::uint32_t kOddLabels = 0xAAAAAAAAu;
@@ -310,7 +313,7 @@ std::uint32_t GracefulSolver::Random() {
 [[gnu::target_clones("popcnt", "default")]] int GracefulSolver::BranchVertex(const State& s,
                                                                              bool randomised) {
   int bestVertex = 0;
-  int bestSize = 99;
+  int bestSize = kMaxVertices + 1;  // larger than any domain
   int ties = 0;
   for (int v = 1; v <= n_; ++v) {
     const int size = BitCount(s.dom[v]);
