@@ -4,6 +4,11 @@
 // orbit, a vertex that no symmetry moves, whether the graph is a tree, and
 // a lower bound on the number of labelings. The solver only searches; the
 // engines put these constraints on it.
+//
+// The constraints are lex-leader symmetry breaking: one order constraint
+// per pair of parts that may trade labels keeps the least labeling of each
+// orbit. Hooks: BreakEverySymmetry for questions of existence; the
+// classes themselves where an engine must list every image (all_labelings).
 #pragma once
 
 #include <array>

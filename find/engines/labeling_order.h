@@ -2,6 +2,9 @@
 // mixed-radix number, Digits[1] the fastest digit. Digits[j] - 1 counts the
 // later vertices (j+1..n) with a smaller label, so a labeling and its
 // position determine each other.
+//
+// This is the factorial number system (Lehmer code) with the fastest digit
+// first.
 #pragma once
 
 #include <cstdint>
