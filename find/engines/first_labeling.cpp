@@ -29,7 +29,12 @@ SearchResult FirstLabeling(const TGraphDef& graph, const LabelingReport& report,
   const int n = graph.VertexCount;
   GracefulSolver solver(graph, pump);
   const GraphAnalysis analysis(graph);
-  const auto symmetries = analysis.Symmetries();
+  // Symmetries that the refining questions may break: those that move only
+  // vertices below the one whose digit is asked.
+  std::vector<Symmetry> symmetries = analysis.Symmetries();
+  const std::vector<Symmetry> components = analysis.ComponentSymmetries();
+  const size_t ofParts = symmetries.size();
+  symmetries.insert(symmetries.end(), components.begin(), components.end());
   std::vector<int> chain{n};  // vertices j+1..n by increasing label
 
   TLabeling witness;
@@ -39,7 +44,7 @@ SearchResult FirstLabeling(const TGraphDef& graph, const LabelingReport& report,
   // refinements that follow depend on it.
   int pivot = 0;
   if (analysis.IsTree()) {
-    for (const auto& symmetry : symmetries) solver.AddLess(symmetry.a, symmetry.b);
+    for (size_t i = 0; i < ofParts; ++i) solver.AddLess(symmetries[i].a, symmetries[i].b);
   } else {
     pivot = BreakEverySymmetry(solver, analysis);
   }

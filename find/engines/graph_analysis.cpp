@@ -31,6 +31,22 @@ std::vector<SymmetryClass> GraphAnalysis::SymmetryClasses() const {
     }
     if (twins.size() > 1) classes.push_back(twins);
   }
+  // Adjacent twins, whose neighbours apart from each other are the same:
+  // the vertices of a complete component, or of a clique whose vertices
+  // meet the rest of the graph alike. They cannot be twins of the kind above.
+  Mask adjacentGrouped = 0;
+  for (int v = 1; v <= n_; ++v) {
+    if ((adjacentGrouped >> v) & 1) continue;
+    const Mask closed = neighbours_[v] | (Mask{1} << v);
+    SymmetryClass twins{{v}};
+    for (int w = v + 1; w <= n_; ++w) {
+      if ((neighbours_[w] | (Mask{1} << w)) == closed) {
+        twins.push_back({w});
+        adjacentGrouped |= Mask{1} << w;
+      }
+    }
+    if (twins.size() > 1) classes.push_back(twins);
+  }
   // Pendant paths of two or more vertices: from a leaf through vertices of
   // degree 2 up to a vertex of another degree (the centre).
   struct Pendant {
@@ -91,16 +107,19 @@ GraphAnalysis::Mask GraphAnalysis::ComponentOf(int start) const {
   return component;
 }
 
-std::vector<std::pair<int, int>> GraphAnalysis::ComponentSymmetries() const {
-  std::vector<std::pair<int, int>> less;
-  std::array<int, kMaxVertices + 1> firstOfLength{};  // the last cycle seen of each length
-  std::array<int, kMaxVertices + 1> firstOfPathLength{};
+std::vector<Symmetry> GraphAnalysis::ComponentSymmetries() const {
+  std::vector<Symmetry> less;
+  // The last cycle and the last path seen of each length: its lowest vertex
+  // (lowest end for a path) and its highest vertex.
+  std::array<std::pair<int, int>, kMaxVertices + 1> lastCycle{};
+  std::array<std::pair<int, int>, kMaxVertices + 1> lastPath{};
   Mask seen = 0;
   for (int start = 1; start <= n_; ++start) {
     if ((seen >> start) & 1) continue;
     // The component of start, and whether every vertex in it has degree 2.
     const Mask component = ComponentOf(start);
     seen |= component;
+    const int highest = HighestBit(component);
     bool cycle = true;
     bool path = true;  // degrees at most 2 and not a cycle
     for (Mask rest = component; rest != 0; rest &= rest - 1) {
@@ -120,9 +139,10 @@ std::vector<std::pair<int, int>> GraphAnalysis::ComponentSymmetries() const {
         if (degree_[LowestBit(rest)] == 1) ends |= Mask{1} << LowestBit(rest);
       }
       const int low = LowestBit(ends);
-      less.emplace_back(low, HighestBit(ends));
-      if (firstOfPathLength[length] != 0) less.emplace_back(firstOfPathLength[length], low);
-      firstOfPathLength[length] = low;
+      less.push_back({low, HighestBit(ends), highest});
+      if (lastPath[length].first != 0)
+        less.push_back({lastPath[length].first, low, std::max(lastPath[length].second, highest)});
+      lastPath[length] = {low, highest};
       continue;
     }
     if (!cycle || length == 4) continue;
@@ -137,11 +157,12 @@ std::vector<std::pair<int, int>> GraphAnalysis::ComponentSymmetries() const {
       previous = v;
       v = next;
     }
-    for (size_t i = 1; i < around.size(); ++i) less.emplace_back(start, around[i]);
-    less.emplace_back(around[1], around.back());
+    for (size_t i = 1; i < around.size(); ++i) less.push_back({start, around[i], highest});
+    less.push_back({around[1], around.back(), highest});
     // Cycles of one length trade places: their lowest labels rise in vertex order.
-    if (firstOfLength[length] != 0) less.emplace_back(firstOfLength[length], start);
-    firstOfLength[length] = start;
+    if (lastCycle[length].first != 0)
+      less.push_back({lastCycle[length].first, start, std::max(lastCycle[length].second, highest)});
+    lastCycle[length] = {start, highest};
   }
   return less;
 }
@@ -216,7 +237,8 @@ std::uint32_t LowerHalfLabels(int n) { return ((1u << ((n + 1) / 2 + 1)) - 1) & 
 
 int BreakEverySymmetry(GracefulSolver& solver, const GraphAnalysis& analysis) {
   for (const Symmetry& symmetry : analysis.Symmetries()) solver.AddLess(symmetry.a, symmetry.b);
-  for (const auto& [a, b] : analysis.ComponentSymmetries()) solver.AddLess(a, b);
+  for (const Symmetry& symmetry : analysis.ComponentSymmetries())
+    solver.AddLess(symmetry.a, symmetry.b);
   const int pivot = analysis.ComplementPivot();
   if (pivot != 0) solver.RestrictLabels(pivot, LowerHalfLabels(analysis.VertexCount()));
   return pivot;

@@ -52,7 +52,7 @@ class GraphAnalysis {
   // of each cycle, reversals of each path, swaps of components alike);
   // together with Symmetries(), valid only when no other order constraint is
   // set. Four-cycles and paths of 3 are left out: twins cover them.
-  std::vector<std::pair<int, int>> ComponentSymmetries() const;
+  std::vector<Symmetry> ComponentSymmetries() const;
 
   // A vertex that none of the symmetries above moves (0 if there is none):
   // with them broken, it may still keep to the lower half of the labels,
