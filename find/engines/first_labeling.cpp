@@ -29,12 +29,10 @@ SearchResult FirstLabeling(const TGraphDef& graph, const LabelingReport& report,
   const int n = graph.VertexCount;
   GracefulSolver solver(graph, pump);
   const GraphAnalysis analysis(graph);
-  // Symmetries that the refining questions may break: those that move only
-  // vertices below the one whose digit is asked.
-  std::vector<Symmetry> symmetries = analysis.Symmetries();
-  const std::vector<Symmetry> components = analysis.ComponentSymmetries();
-  const size_t ofParts = symmetries.size();
-  symmetries.insert(symmetries.end(), components.begin(), components.end());
+  const std::vector<Symmetry> symmetries = analysis.Symmetries();
+  // Symmetries that the refining questions may break: automorphisms that
+  // move only vertices below the one whose digit is asked.
+  const std::vector<Symmetry> refining = analysis.StabiliserChain();
   std::vector<int> chain{n};  // vertices j+1..n by increasing label
 
   TLabeling witness;
@@ -44,7 +42,7 @@ SearchResult FirstLabeling(const TGraphDef& graph, const LabelingReport& report,
   // refinements that follow depend on it.
   int pivot = 0;
   if (analysis.IsTree()) {
-    for (size_t i = 0; i < ofParts; ++i) solver.AddLess(symmetries[i].a, symmetries[i].b);
+    for (const auto& symmetry : symmetries) solver.AddLess(symmetry.a, symmetry.b);
   } else {
     pivot = BreakEverySymmetry(solver, analysis);
   }
@@ -61,7 +59,7 @@ SearchResult FirstLabeling(const TGraphDef& graph, const LabelingReport& report,
       const int digit = DigitOf(witness, n, j);
       if (digit == 1) break;
       // A smaller digit: a label below that of the (digit-1)-th smallest later vertex.
-      SetConstraints(solver, chain, j, digit - 2, symmetries);
+      SetConstraints(solver, chain, j, digit - 2, refining);
       TLabeling better;
       outcome = solver.FindOne(better);
       if (outcome == GracefulSolver::Outcome::Stopped) {

@@ -1,6 +1,7 @@
 #include "find/engines/graph_analysis.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "common/bits.h"
 #include "find/engines/solver.h"
@@ -213,6 +214,73 @@ int GraphAnalysis::ComplementPivot() const {
   }
   const Mask fixed = vertices_ & ~moved;
   return fixed == 0 ? 0 : LowestBit(fixed);
+}
+
+bool GraphAnalysis::MapsTo(int from, int to) const {
+  if (degree_[from] != degree_[to]) return false;
+  std::array<int, kMaxVertices + 1> image{};
+  Mask mapped = 0;  // vertices with an image
+  Mask used = 0;    // images taken
+  for (int v = from + 1; v <= n_; ++v) {
+    image[v] = v;
+    mapped |= Mask{1} << v;
+    used |= Mask{1} << v;
+  }
+  // The images of the mapped neighbours of v, as a bit set.
+  auto imagesOf = [&](Mask vertices) {
+    Mask images = 0;
+    for (Mask rest = vertices; rest != 0; rest &= rest - 1)
+      images |= Mask{1} << image[LowestBit(rest)];
+    return images;
+  };
+  // Vertex c may stand for v: its neighbours among the images are the images of v's neighbours.
+  auto fits = [&](int v, int c) {
+    return degree_[c] == degree_[v] && (neighbours_[c] & used) == imagesOf(neighbours_[v] & mapped);
+  };
+  if (!fits(from, to)) return false;
+  // The others in breadth-first order from `from`, then the rest.
+  std::vector<int> order{from};
+  Mask queued = mapped | (Mask{1} << from);
+  for (size_t i = 0; i < order.size() || queued != vertices_; ++i) {
+    if (i == order.size()) {
+      const int v = LowestBit(vertices_ & ~queued);
+      order.push_back(v);
+      queued |= Mask{1} << v;
+    }
+    for (Mask rest = neighbours_[order[i]] & ~queued; rest != 0; rest &= rest - 1) {
+      order.push_back(LowestBit(rest));
+      queued |= Mask{1} << LowestBit(rest);
+    }
+  }
+  int steps = 20000;  // enough for the graphs of n - 1 edges tried; beyond it, no claim
+  std::function<bool(size_t)> extend = [&](size_t i) {
+    if (i == order.size()) return true;
+    const int v = order[i];
+    const Mask candidates = i == 0 ? Mask{1} << to : vertices_ & ~used;
+    for (Mask rest = candidates; rest != 0; rest &= rest - 1) {
+      const int c = LowestBit(rest);
+      if (--steps < 0) return false;
+      if (!fits(v, c)) continue;
+      image[v] = c;
+      mapped |= Mask{1} << v;
+      used |= Mask{1} << c;
+      if (extend(i + 1)) return true;
+      mapped &= ~(Mask{1} << v);
+      used &= ~(Mask{1} << c);
+    }
+    return false;
+  };
+  return extend(0);
+}
+
+std::vector<Symmetry> GraphAnalysis::StabiliserChain() const {
+  std::vector<Symmetry> less;
+  for (int k = n_; k >= 2; --k) {
+    for (int w = 1; w < k; ++w) {
+      if (MapsTo(k, w)) less.push_back({k, w, k});
+    }
+  }
+  return less;
 }
 
 bool GraphAnalysis::IsTree() const { return n_ < 1 || ComponentOf(1) == vertices_; }

@@ -59,6 +59,15 @@ class GraphAnalysis {
   // since the complement of a graceful labeling is graceful.
   int ComplementPivot() const;
 
+  // Order constraints from the automorphisms of the whole graph, taken down
+  // a chain of stabilisers: for k = n, n - 1, ..., 1, vertex k takes a
+  // label below that of every vertex to which an automorphism fixing
+  // k + 1..n maps it. The constraints with `highest` below j use only
+  // automorphisms that fix j..n, so they may join any constraints on those
+  // vertices. Automorphisms that a bounded search does not find are left
+  // out, which keeps every constraint valid.
+  std::vector<Symmetry> StabiliserChain() const;
+
   // With n - 1 edges, connected is a tree.
   bool IsTree() const;
 
@@ -70,6 +79,9 @@ class GraphAnalysis {
   using Mask = std::uint32_t;
   // The vertices connected to start, as a bit set.
   Mask ComponentOf(int start) const;
+  // Whether an automorphism that fixes the vertices 1..n above `from` maps
+  // `from` to `to`; false also when the search runs out of steps.
+  bool MapsTo(int from, int to) const;
 
   int n_;
   Mask vertices_;  // bits 1..n
