@@ -11,14 +11,16 @@ namespace {
 
 // The constraints of one question: vertices of `chain` keep their label
 // order; vertex j gets a label below that of chain[below]; symmetric parts
-// that no order constraint touches (all below j) are taken in one order only.
+// that no order constraint touches (all below j) are taken in one order
+// only. Vertex j may also take the least label of those to which an
+// automorphism fixing j + 1..n maps it: that only lowers its label.
 void SetConstraints(GracefulSolver& solver, const std::vector<int>& chain, int j, int below,
                     const std::vector<Symmetry>& symmetries) {
   solver.ClearLess();
   for (size_t i = 0; i + 1 < chain.size(); ++i) solver.AddLess(chain[i], chain[i + 1]);
   solver.AddLess(j, chain[below]);
   for (const auto& symmetry : symmetries) {
-    if (symmetry.highest < j) solver.AddLess(symmetry.a, symmetry.b);
+    if (symmetry.highest <= j) solver.AddLess(symmetry.a, symmetry.b);
   }
 }
 
