@@ -42,7 +42,8 @@ class GraphAnalysis {
 
   int VertexCount() const { return n_; }
 
-  // Vertices with the same neighbours, and equal pendant paths at one vertex.
+  // Vertices with the same neighbours (apart from each other, if adjacent),
+  // and equal pendant paths at one vertex.
   std::vector<SymmetryClass> SymmetryClasses() const;
   // The same as pairs of neighbouring blocks of each class.
   std::vector<Symmetry> Symmetries() const;
@@ -62,10 +63,11 @@ class GraphAnalysis {
   // Order constraints from the automorphisms of the whole graph, taken down
   // a chain of stabilisers: for k = n, n - 1, ..., 1, vertex k takes a
   // label below that of every vertex to which an automorphism fixing
-  // k + 1..n maps it. The constraints with `highest` below j use only
-  // automorphisms that fix j..n, so they may join any constraints on those
-  // vertices. Automorphisms that a bounded search does not find are left
-  // out, which keeps every constraint valid.
+  // k + 1..n maps it. The constraints with `highest` at most j use only
+  // automorphisms that fix j + 1..n, so they may join any constraints on
+  // those vertices that a lower label of j cannot break. Automorphisms that
+  // a bounded search does not find are left out, which keeps every
+  // constraint valid.
   std::vector<Symmetry> StabiliserChain() const;
 
   // With n - 1 edges, connected is a tree.
