@@ -1,18 +1,26 @@
-// Bit helpers shared by the exact engines.
+// Bit helpers for the engines that keep sets of vertices, labels and
+// differences as 32-bit masks (bit i stands for the number i).
 #pragma once
 
 #include <bit>
 #include <cstdint>
 
-// Bits set. Compiles to the population count instruction wherever the
-// function that inlines it is built for a processor that has one.
+// The number of bits set.
 inline int BitCount(std::uint32_t m) { return std::popcount(m); }
 
-// Bit i moves to bit 31 - i.
+// Bit i moves to bit 31 - i: the bytes swap places, then the bits within
+// each byte.
 inline std::uint32_t BitReverse(std::uint32_t m) {
+  m = __builtin_bswap32(m);
   m = ((m >> 1) & 0x55555555u) | ((m & 0x55555555u) << 1);
   m = ((m >> 2) & 0x33333333u) | ((m & 0x33333333u) << 2);
-  m = ((m >> 4) & 0x0F0F0F0Fu) | ((m & 0x0F0F0F0Fu) << 4);
-  m = ((m >> 8) & 0x00FF00FFu) | ((m & 0x00FF00FFu) << 8);
-  return (m >> 16) | (m << 16);
+  return ((m >> 4) & 0x0F0F0F0Fu) | ((m & 0x0F0F0F0Fu) << 4);
 }
+
+// A set of exactly one element; without a popcount, which is a library
+// call where the processor is not known to have the instruction.
+inline bool IsSingleBit(std::uint32_t m) { return m != 0 && (m & (m - 1)) == 0; }
+
+// The lowest and the highest bit set; m must not be 0.
+inline int LowestBit(std::uint32_t m) { return std::countr_zero(m); }
+inline int HighestBit(std::uint32_t m) { return 31 - std::countl_zero(m); }

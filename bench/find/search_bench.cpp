@@ -2,13 +2,13 @@
 // every labeling as in the window; reported as labelings tried per second.
 #include <benchmark/benchmark.h>
 
+#include "find/engines/labeling_order.h"
 #include "find/graceful_search.h"
 #include "tests/support/graphs.h"
 
 namespace {
 
 constexpr int kN = 10;
-constexpr double kLabelings = 3628800.0;  // 10!
 
 void Search(benchmark::State& state, const TGraphDef& graph) {
   std::int64_t found = 0;
@@ -20,8 +20,8 @@ void Search(benchmark::State& state, const TGraphDef& graph) {
     found = result.count;
     benchmark::DoNotOptimize(found);
   }
-  state.counters["labelings/s"] =
-      benchmark::Counter(kLabelings, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["labelings/s"] = benchmark::Counter(static_cast<double>(LabelingCount(kN)),
+                                                     benchmark::Counter::kIsIterationInvariantRate);
   state.counters["graceful"] = static_cast<double>(found);
 }
 

@@ -1,13 +1,14 @@
 // Times of the graceful search engines on the cases they are built for, in
 // processor time of the process (the machine is shared, so wall time says
 // little); a search still running after a minute of wall time is stopped.
-// Run by hand: find_engines_bench [first|all|star|ratio|none]... (no argument: all).
+// Run by hand: find_engines_bench [first|all|star|ratio|none|dense]... (no argument: all).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "find/engines/dispatch.h"
@@ -161,6 +162,42 @@ void NoLabeling() {
   }
 }
 
+// Only-one mode on accepted graphs of 20 vertices that are not trees: a
+// dense part beside a forest (paths, stars and trees in turn), numbered
+// along the parts and scrambled, 10 graphs per family; and the complete
+// graph on 4 beside paths of 6, 5 and 5, as typed.
+void DenseParts() {
+  std::vector<std::pair<int, int>> typed{{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}};
+  for (int v = 5; v < 20; ++v) {
+    if (v != 10 && v != 15) typed.emplace_back(v, v + 1);
+  }
+  const Timed k4 = TimeSearch(GraphOf(20, typed), true, GracefulEngine::Automatic);
+  std::printf("only one, K4 on 1-4 and paths 5-10, 11-15, 16-20 %10.2f ms  count %d%s\n", k4.ms,
+              k4.count, k4.capped ? " (stopped at the cap)" : "");
+  const ForestKind forests[] = {ForestKind::Paths, ForestKind::Stars, ForestKind::Trees};
+  std::vector<double> all;
+  for (DensePart part : {DensePart::Complete4, DensePart::Complete5, DensePart::Wheel,
+                         DensePart::Theta, DensePart::TwoCycles, DensePart::ThreeCycles}) {
+    for (bool scrambled : {false, true}) {
+      std::vector<double> ms;
+      int capped = 0;
+      for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+        TGraphDef graph = DenseWithForest(part, forests[seed % 3], 20, 50000 + seed);
+        if (scrambled) graph = Scrambled(graph, seed);
+        const Timed t = TimeSearch(graph, true, GracefulEngine::Automatic);
+        ms.push_back(t.ms);
+        capped += t.capped;
+      }
+      const std::string what = std::string("only one, ") + DensePartName(part) +
+                               (scrambled ? " and forest, scrambled" : " and forest, along");
+      Summary(what.c_str(), ms);
+      if (capped != 0) std::printf("  %d stopped at the cap\n", capped);
+      all.insert(all.end(), ms.begin(), ms.end());
+    }
+  }
+  Summary("only one, every dense part and forest", all);
+}
+
 // The engines against the literal walk where the walk finishes.
 void Ratio(int trees) {
   for (int n : {12, 13}) {
@@ -201,5 +238,6 @@ int main(int argc, char** argv) {
   if (wanted("star")) StarOf12();
   if (wanted("ratio")) Ratio(5);
   if (wanted("none")) NoLabeling();
+  if (wanted("dense")) DenseParts();
   return 0;
 }

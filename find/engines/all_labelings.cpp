@@ -4,6 +4,7 @@
 #include <numeric>
 #include <vector>
 
+#include "find/engines/graph_analysis.h"
 #include "find/engines/labeling_order.h"
 #include "find/engines/solver.h"
 
@@ -13,8 +14,7 @@ namespace {
 // make out of one labeling found by the solver.
 class Collector {
  public:
-  Collector(int n, std::vector<GracefulSolver::SymmetryClass> classes, StepPump& pump,
-            std::uint64_t limit)
+  Collector(int n, std::vector<SymmetryClass> classes, StepPump& pump, std::uint64_t limit)
       : n_(n), classes_(std::move(classes)), pump_(pump), limit_(limit) {}
 
   // False once the limit is passed or the pump says stop.
@@ -64,7 +64,7 @@ class Collector {
   }
 
   int n_;
-  std::vector<GracefulSolver::SymmetryClass> classes_;
+  std::vector<SymmetryClass> classes_;
   StepPump& pump_;
   std::uint64_t limit_;
   std::vector<std::uint64_t> positions_;
@@ -76,16 +76,11 @@ class Collector {
 // a graph with cycle or path components is first asked whether it has a
 // labeling at all, with their symmetries broken too, which answers no far
 // sooner.
-bool HasGracefulLabeling(const TGraphDef& graph, StepPump& pump, bool& stopped) {
+bool HasGracefulLabeling(const TGraphDef& graph, const GraphAnalysis& analysis, StepPump& pump,
+                         bool& stopped) {
+  if (analysis.ComponentSymmetries().empty()) return true;
   GracefulSolver solver(graph, pump);
-  const auto components = solver.ComponentSymmetries();
-  if (components.empty()) return true;
-  for (const auto& symmetry : solver.Symmetries()) solver.AddLess(symmetry.a, symmetry.b);
-  for (const auto& [a, b] : components) solver.AddLess(a, b);
-  const int n = graph.VertexCount;
-  if (const int pivot = solver.ComplementPivot(); pivot != 0) {
-    solver.RestrictLabels(pivot, ((1u << ((n + 1) / 2 + 1)) - 1) & ~1u);
-  }
+  BreakEverySymmetry(solver, analysis);
   TLabeling witness;
   const auto outcome = solver.FindOne(witness);
   stopped = outcome == GracefulSolver::Outcome::Stopped;
@@ -99,10 +94,11 @@ AllLabelingsResult AllLabelings(const TGraphDef& graph, bool onlyOne, const Labe
   AllLabelingsResult result;
   const int n = graph.VertexCount;
   GracefulSolver solver(graph, pump);
-  if (!HasGracefulLabeling(graph, pump, result.search.stopped)) return result;
+  const GraphAnalysis analysis(graph);
+  if (!HasGracefulLabeling(graph, analysis, pump, result.search.stopped)) return result;
   // The solver finds one labeling of each symmetry orbit (blocks of a class
   // in increasing order of their first labels) ...
-  const auto classes = solver.SymmetryClasses();
+  const auto classes = analysis.SymmetryClasses();
   std::uint32_t inBlocks = 0;
   for (const auto& blocks : classes) {
     for (size_t i = 0; i < blocks.size(); ++i) {
@@ -116,9 +112,8 @@ AllLabelingsResult AllLabelings(const TGraphDef& graph, bool onlyOne, const Labe
   for (int v = 1; v <= n && pivot == 0; ++v) {
     if (!((inBlocks >> v) & 1)) pivot = v;
   }
-  const int half = (n + 1) / 2;
-  const int middle = n % 2 == 1 ? half : 0;  // its own complement
-  if (pivot != 0) solver.RestrictLabels(pivot, ((1u << (half + 1)) - 1) & ~1u);
+  const int middle = n % 2 == 1 ? (n + 1) / 2 : 0;  // its own complement
+  if (pivot != 0) solver.RestrictLabels(pivot, LowerHalfLabels(n));
 
   Collector collector(n, classes, pump, limit);
   const auto outcome = solver.Enumerate([&](const TLabeling& labeling) {

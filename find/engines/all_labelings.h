@@ -1,11 +1,19 @@
 // All graceful labelings found by the solver, then reported in the search
 // order: each one's position in the order is computed, the positions are
 // sorted, and the labelings are decoded from them one by one.
+//
+// The solver enumerates one labeling of each orbit under the symmetries of
+// graph_analysis.h (the lex-leader way: one order constraint per pair of
+// blocks that may trade places); the orbits are expanded back, ranked in
+// the factorial number system (labeling_order.h) and sorted. Hooks: the
+// pump runs once per labeling stored and once per labeling reported;
+// `limit` bounds the memory, and the caller falls back to the literal walk.
 #pragma once
 
 #include <cstdint>
 
-#include "find/graceful_search.h"
+#include "common/step_pump.h"
+#include "find/engines/search_result.h"
 
 struct AllLabelingsResult {
   SearchResult search;

@@ -5,6 +5,7 @@
 
 #include "find/engines/all_labelings.h"
 #include "find/engines/first_labeling.h"
+#include "find/engines/graph_analysis.h"
 #include "find/engines/labeling_order.h"
 #include "find/engines/literal_walk.h"
 
@@ -29,30 +30,6 @@ std::uint64_t SolverLimit(int n) {
   return std::min(kMaxStoredPositions, static_cast<std::uint64_t>(limit));
 }
 
-// A lower bound on the number of graceful labelings if there are any:
-// vertices with the same neighbours can trade labels freely.
-double TwinBound(const TGraphDef& graph) {
-  const int n = graph.VertexCount;
-  std::uint32_t neighbours[kMaxVertices + 1] = {};
-  for (int e = 1; e <= graph.EdgeCount(); ++e) {
-    neighbours[graph.Edges[e].A] |= 1u << graph.Edges[e].B;
-    neighbours[graph.Edges[e].B] |= 1u << graph.Edges[e].A;
-  }
-  double bound = 1;
-  bool counted[kMaxVertices + 1] = {};
-  for (int v = 1; v <= n; ++v) {
-    if (counted[v]) continue;
-    int size = 0;
-    for (int w = v; w <= n; ++w) {
-      if (!counted[w] && neighbours[w] == neighbours[v]) {
-        counted[w] = true;
-        bound *= ++size;
-      }
-    }
-  }
-  return bound;
-}
-
 // Only-one mode above the literal range: the first labeling is often early in
 // the order, where the walk finds it sooner than the solver proves it first.
 SearchResult OnlyOneAutomatic(const TGraphDef& graph, const LabelingReport& report,
@@ -68,7 +45,7 @@ SearchResult OnlyOneAutomatic(const TGraphDef& graph, const LabelingReport& repo
 SearchResult AllModeAutomatic(const TGraphDef& graph, const LabelingReport& report,
                               StepPump& pump) {
   const std::uint64_t limit = SolverLimit(graph.VertexCount);
-  if (TwinBound(graph) > static_cast<double>(limit)) {
+  if (GraphAnalysis(graph).TwinBound() > static_cast<double>(limit)) {
     return LiteralWalk(graph, false, report, pump);
   }
   const AllLabelingsResult all = AllLabelings(graph, false, report, pump, limit);

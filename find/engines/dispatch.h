@@ -2,9 +2,15 @@
 // gives the same labelings in the same order with the same numbers; they
 // differ only in speed and in how often the pump is called. The literal walk
 // (one pump call per labeling tried) is the engine wherever it finishes at once.
+//
+// The choice rests on measured costs (dispatch.cpp): the walk costs a few
+// nanoseconds per labeling tried, the solver about a microsecond per
+// labeling found. Hook: pass an engine to force it (the tests and the
+// benchmarks do).
 #pragma once
 
-#include "find/graceful_search.h"
+#include "common/step_pump.h"
+#include "find/engines/search_result.h"
 
 enum class GracefulEngine { Automatic, LiteralWalk, FirstLabeling, AllLabelings };
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "find/engines/graph_analysis.h"
 #include "find/engines/labeling_order.h"
 #include "find/engines/solver.h"
 
@@ -10,31 +11,17 @@ namespace {
 
 // The constraints of one question: vertices of `chain` keep their label
 // order; vertex j gets a label below that of chain[below]; symmetric parts
-// that no order constraint touches (all below j) are taken in one order only.
+// that no order constraint touches (all below j) are taken in one order
+// only. Vertex j may also take the least label of those to which an
+// automorphism fixing j + 1..n maps it: that only lowers its label.
 void SetConstraints(GracefulSolver& solver, const std::vector<int>& chain, int j, int below,
-                    const std::vector<GracefulSolver::Symmetry>& symmetries) {
+                    const std::vector<Symmetry>& symmetries) {
   solver.ClearLess();
   for (size_t i = 0; i + 1 < chain.size(); ++i) solver.AddLess(chain[i], chain[i + 1]);
   solver.AddLess(j, chain[below]);
   for (const auto& symmetry : symmetries) {
-    if (symmetry.highest < j) solver.AddLess(symmetry.a, symmetry.b);
+    if (symmetry.highest <= j) solver.AddLess(symmetry.a, symmetry.b);
   }
-}
-
-// With n - 1 edges: connected.
-bool IsTree(const TGraphDef& graph) {
-  std::uint32_t reached = 1u << 1;
-  for (bool grew = true; grew;) {
-    grew = false;
-    for (int e = 1; e <= graph.EdgeCount(); ++e) {
-      const std::uint32_t ends = (1u << graph.Edges[e].A) | (1u << graph.Edges[e].B);
-      if ((reached & ends) != 0 && (reached & ends) != ends) {
-        reached |= ends;
-        grew = true;
-      }
-    }
-  }
-  return reached == (((1u << (graph.VertexCount + 1)) - 1) & ~1u);
 }
 
 }  // namespace
@@ -43,7 +30,11 @@ SearchResult FirstLabeling(const TGraphDef& graph, const LabelingReport& report,
   SearchResult result;
   const int n = graph.VertexCount;
   GracefulSolver solver(graph, pump);
-  const auto symmetries = solver.Symmetries();
+  const GraphAnalysis analysis(graph);
+  const std::vector<Symmetry> symmetries = analysis.Symmetries();
+  // Symmetries that the refining questions may break: automorphisms that
+  // move only vertices below the one whose digit is asked.
+  const std::vector<Symmetry> refining = analysis.StabiliserChain();
   std::vector<int> chain{n};  // vertices j+1..n by increasing label
 
   TLabeling witness;
@@ -51,12 +42,11 @@ SearchResult FirstLabeling(const TGraphDef& graph, const LabelingReport& report,
   // broken, which makes the proof quick when there is none. A tree has a
   // labeling found at once; there the witness stays as it was, since the
   // refinements that follow depend on it.
-  for (const auto& symmetry : symmetries) solver.AddLess(symmetry.a, symmetry.b);
   int pivot = 0;
-  if (!IsTree(graph)) {
-    for (const auto& [a, b] : solver.ComponentSymmetries()) solver.AddLess(a, b);
-    pivot = solver.ComplementPivot();
-    if (pivot != 0) solver.RestrictLabels(pivot, ((1u << ((n + 1) / 2 + 1)) - 1) & ~1u);
+  if (analysis.IsTree()) {
+    for (const auto& symmetry : symmetries) solver.AddLess(symmetry.a, symmetry.b);
+  } else {
+    pivot = BreakEverySymmetry(solver, analysis);
   }
   auto outcome = solver.FindOne(witness);
   if (pivot != 0) solver.RestrictLabels(pivot, 0);
@@ -71,7 +61,7 @@ SearchResult FirstLabeling(const TGraphDef& graph, const LabelingReport& report,
       const int digit = DigitOf(witness, n, j);
       if (digit == 1) break;
       // A smaller digit: a label below that of the (digit-1)-th smallest later vertex.
-      SetConstraints(solver, chain, j, digit - 2, symmetries);
+      SetConstraints(solver, chain, j, digit - 2, refining);
       TLabeling better;
       outcome = solver.FindOne(better);
       if (outcome == GracefulSolver::Outcome::Stopped) {

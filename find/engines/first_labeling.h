@@ -4,9 +4,16 @@
 // from the slowest down: a witness labeling keeps the order fixed so far, and
 // the solver is asked for one with a smaller digit at vertex j until none
 // exists.
+//
+// This is the usual way to get the least solution in an order from a
+// solver that only answers yes or no: one question per digit value, each
+// with the order fixed so far as constraints. Symmetry may be broken only for
+// the first witness, before any digit is fixed. Hooks: the solver's pump
+// runs once per search node; the report gets the one labeling found.
 #pragma once
 
-#include "find/graceful_search.h"
+#include "common/step_pump.h"
+#include "find/engines/search_result.h"
 
 // Reports the first labeling of the order (number 1), or none.
 SearchResult FirstLabeling(const TGraphDef& graph, const LabelingReport& report, StepPump& pump);

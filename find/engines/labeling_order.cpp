@@ -1,5 +1,7 @@
 #include "find/engines/labeling_order.h"
 
+static_assert(kMaxVertices <= 20, "n! must fit 64 bits");
+
 int DigitOf(const TLabeling& labeling, int n, int j) {
   int digit = 1;
   for (int k = j + 1; k <= n; ++k) {

@@ -19,7 +19,7 @@ struct Edge {
 class BlockWalk {
  public:
   explicit BlockWalk(const TGraphDef& graph) : n_(graph.VertexCount) {
-    full_ = n_ >= 32 ? ~Mask{0} : (Mask{1} << n_) - 1;
+    full_ = (Mask{1} << n_) - 1;
     for (int e = 1; e <= graph.EdgeCount(); ++e) {
       const int a = graph.Edges[e].A;
       const int b = graph.Edges[e].B;

@@ -2,12 +2,19 @@
 // labeling tried, made cheap: the labels of vertices 2..n keep a fixed
 // relative order while Digits[1] runs, so the n labelings of one such block
 // are tested together, one bit per value of vertex 1.
+//
+// The order is the factorial number system (a Lehmer code read with the
+// fastest digit first); the block test is bit-parallel: one mask per
+// difference, one bit per value of vertex 1. Hooks: `report` gets each
+// graceful labeling, the pump runs once per labeling tried, and `maxTries`
+// lets the dispatcher walk only a prefix of the order.
 #pragma once
-
-#include "find/graceful_search.h"
 
 #include <cstdint>
 #include <limits>
+
+#include "common/step_pump.h"
+#include "find/engines/search_result.h"
 
 // With `maxTries`, the walk ends after at least that many labelings (at the
 // end of a block) and sets *ranOut when the order went on beyond them.

@@ -1,15 +1,16 @@
 #include "find/engines/solver.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdlib>
 #include <limits>
 
+#include "common/bits.h"
+
+// Labels 1..n and differences 1..n-1 are bits of one 32-bit mask.
+static_assert(kMaxVertices < 32);
+
 namespace {
 
-bool Single(std::uint32_t m) { return m != 0 && (m & (m - 1)) == 0; }
-int Low(std::uint32_t m) { return std::countr_zero(m); }
-int High(std::uint32_t m) { return 31 - std::countl_zero(m); }
 constexpr std::uint32_t kOddLabels = 0xAAAAAAAAu;
 
 // Stores a narrowed domain and marks its position as changed, so that only
@@ -21,25 +22,12 @@ inline void Narrow(std::uint32_t& domain, std::uint32_t narrowed, std::uint32_t&
   changed |= std::uint32_t{1} << position;
 }
 
-// Bits set; inline, since the portable build has no popcount instruction and
-// the library call dominated the search.
-inline int Count(std::uint32_t m) {
-  m = m - ((m >> 1) & 0x55555555u);
-  m = (m & 0x33333333u) + ((m >> 2) & 0x33333333u);
-  m = (m + (m >> 4)) & 0x0F0F0F0Fu;
-  return static_cast<int>((m * 0x01010101u) >> 24);
-}
-
-// Bit i moves to bit 31 - i.
-inline std::uint32_t Reverse(std::uint32_t m) {
-  m = ((m >> 1) & 0x55555555u) | ((m & 0x55555555u) << 1);
-  m = ((m >> 2) & 0x33333333u) | ((m & 0x33333333u) << 2);
-  m = ((m >> 4) & 0x0F0F0F0Fu) | ((m & 0x0F0F0F0Fu) << 4);
-  m = ((m >> 8) & 0x00FF00FFu) | ((m & 0x00FF00FFu) << 8);
-  return (m >> 16) | (m << 16);
-}
-
 }  // namespace
+
+// The passes that count bits on every node (EdgePass, BranchDifference,
+// BranchVertex) are compiled twice, with and without the popcount
+// instruction, and the one the processor runs is picked at load time: the
+// search is about 7 % faster with it, and still runs where it is missing.
 
 GracefulSolver::GracefulSolver(const TGraphDef& graph, StepPump& pump)
     : n_(graph.VertexCount), m_(graph.EdgeCount()), pump_(pump) {
@@ -49,197 +37,19 @@ GracefulSolver::GracefulSolver(const TGraphDef& graph, StepPump& pump)
     eu_[e] = graph.Edges[e + 1].A;
     ev_[e] = graph.Edges[e + 1].B;
     ends_[e] = (Mask{1} << eu_[e]) | (Mask{1} << ev_[e]);
-    ++degree_[eu_[e]];
-    ++degree_[ev_[e]];
-    neighbours_[eu_[e]] |= Mask{1} << ev_[e];
-    neighbours_[ev_[e]] |= Mask{1} << eu_[e];
   }
   for (int v = 1; v <= n_; ++v) {
-    if (degree_[v] % 2 == 1) oddVertices_.push_back(v);
+    int degree = 0;
+    for (int e = 0; e < m_; ++e) degree += (ends_[e] >> v) & 1;
+    if (degree % 2 == 1) oddVertices_.push_back(v);
   }
   // The differences sum to 1 + ... + m, and each difference has the parity
   // of the sum of its two labels.
   parity_ = (m_ * (m_ + 1) / 2) % 2;
 }
 
-std::vector<GracefulSolver::SymmetryClass> GracefulSolver::SymmetryClasses() const {
-  std::vector<SymmetryClass> classes;
-  Mask grouped = 0;
-  for (int v = 1; v <= n_; ++v) {
-    if ((grouped >> v) & 1) continue;
-    SymmetryClass twins{{v}};
-    for (int w = v + 1; w <= n_; ++w) {
-      if (neighbours_[w] == neighbours_[v]) {
-        twins.push_back({w});
-        grouped |= Mask{1} << w;
-      }
-    }
-    if (twins.size() > 1) classes.push_back(twins);
-  }
-  // Pendant paths of two or more vertices: from a leaf through vertices of
-  // degree 2 up to a vertex of another degree (the centre).
-  struct Pendant {
-    int centre;
-    std::vector<int> path;  // from the centre outwards
-  };
-  std::vector<Pendant> pendants;
-  for (int leaf = 1; leaf <= n_; ++leaf) {
-    if (degree_[leaf] != 1) continue;
-    std::vector<int> path{leaf};
-    int previous = 0;
-    int current = leaf;
-    int next = std::countr_zero(neighbours_[leaf]);
-    while (degree_[next] == 2) {
-      previous = current;
-      current = next;
-      path.insert(path.begin(), current);
-      next = std::countr_zero(neighbours_[current] & ~(Mask{1} << previous));
-    }
-    if (degree_[next] >= 3 && path.size() >= 2) pendants.push_back({next, path});
-  }
-  std::vector<bool> used(pendants.size(), false);
-  for (size_t i = 0; i < pendants.size(); ++i) {
-    if (used[i]) continue;
-    SymmetryClass paths{pendants[i].path};
-    for (size_t k = i + 1; k < pendants.size(); ++k) {
-      if (!used[k] && pendants[k].centre == pendants[i].centre &&
-          pendants[k].path.size() == pendants[i].path.size()) {
-        paths.push_back(pendants[k].path);
-        used[k] = true;
-      }
-    }
-    if (paths.size() > 1) classes.push_back(paths);
-  }
-  return classes;
-}
-
-std::vector<GracefulSolver::Symmetry> GracefulSolver::Symmetries() const {
-  std::vector<Symmetry> pairs;
-  for (const SymmetryClass& blocks : SymmetryClasses()) {
-    for (size_t i = 0; i + 1 < blocks.size(); ++i) {
-      const int highest = std::max(*std::max_element(blocks[i].begin(), blocks[i].end()),
-                                   *std::max_element(blocks[i + 1].begin(), blocks[i + 1].end()));
-      pairs.push_back({blocks[i][0], blocks[i + 1][0], highest});
-    }
-  }
-  return pairs;
-}
-
-GracefulSolver::Mask GracefulSolver::ComponentOf(int start) const {
-  Mask component = Mask{1} << start;
-  for (Mask frontier = component; frontier != 0;) {
-    Mask next = 0;
-    for (Mask rest = frontier; rest != 0; rest &= rest - 1) next |= neighbours_[Low(rest)];
-    frontier = next & ~component;
-    component |= next;
-  }
-  return component;
-}
-
-std::vector<std::pair<int, int>> GracefulSolver::ComponentSymmetries() const {
-  std::vector<std::pair<int, int>> less;
-  std::array<int, kMaxVertices + 1> firstOfLength{};  // the last cycle seen of each length
-  std::array<int, kMaxVertices + 1> firstOfPathLength{};
-  Mask seen = 0;
-  for (int start = 1; start <= n_; ++start) {
-    if ((seen >> start) & 1) continue;
-    // The component of start, and whether every vertex in it has degree 2.
-    const Mask component = ComponentOf(start);
-    seen |= component;
-    bool cycle = true;
-    bool path = true;  // degrees at most 2 and not a cycle
-    for (Mask rest = component; rest != 0; rest &= rest - 1) {
-      cycle &= degree_[Low(rest)] == 2;
-      path &= degree_[Low(rest)] <= 2;
-    }
-    path &= !cycle;
-    const int length = Count(component);
-    if (path && length != 3) {
-      // A path turned end for end; its end with the lower number takes the
-      // lower label. Paths of one length trade places: those ends' labels
-      // rise in vertex order. (The ends of a path of 3 are twins already; a
-      // lone vertex has no ends and nothing to turn.)
-      if (length == 1) continue;
-      Mask ends = 0;
-      for (Mask rest = component; rest != 0; rest &= rest - 1) {
-        if (degree_[Low(rest)] == 1) ends |= Mask{1} << Low(rest);
-      }
-      const int low = Low(ends);
-      less.emplace_back(low, High(ends));
-      if (firstOfPathLength[length] != 0) less.emplace_back(firstOfPathLength[length], low);
-      firstOfPathLength[length] = low;
-      continue;
-    }
-    if (!cycle || length == 4) continue;
-    // Around the cycle from its lowest vertex: that vertex takes the lowest
-    // label of the cycle (rotation) and its lower-numbered neighbour a label
-    // below the other neighbour's (reflection).
-    std::vector<int> around{start};
-    int previous = start;
-    for (int v = Low(neighbours_[start]); v != start;) {
-      around.push_back(v);
-      const int next = Low(neighbours_[v] & ~(Mask{1} << previous));
-      previous = v;
-      v = next;
-    }
-    for (size_t i = 1; i < around.size(); ++i) less.emplace_back(start, around[i]);
-    less.emplace_back(around[1], around.back());
-    // Cycles of one length trade places: their lowest labels rise in vertex order.
-    if (firstOfLength[length] != 0) less.emplace_back(firstOfLength[length], start);
-    firstOfLength[length] = start;
-  }
-  return less;
-}
-
-int GracefulSolver::ComplementPivot() const {
-  Mask moved = 0;
-  for (const SymmetryClass& blocks : SymmetryClasses()) {
-    for (const auto& block : blocks) {
-      for (int v : block) moved |= Mask{1} << v;
-    }
-  }
-  std::array<int, kMaxVertices + 1> pathsOfLength{};
-  std::vector<Mask> paths;
-  Mask seen = 0;
-  for (int start = 1; start <= n_; ++start) {
-    if ((seen >> start) & 1) continue;
-    const Mask component = ComponentOf(start);
-    seen |= component;
-    int maxDegree = 0;
-    int leaves = 0;
-    for (Mask rest = component; rest != 0; rest &= rest - 1) {
-      maxDegree = std::max(maxDegree, degree_[Low(rest)]);
-      leaves += degree_[Low(rest)] == 1;
-    }
-    if (maxDegree > 2) continue;
-    moved |= component;
-    if (leaves == 2) {
-      paths.push_back(component);
-      ++pathsOfLength[Count(component)];
-    }
-  }
-  // Only the middle of a path that no other path can swap with stays put.
-  for (Mask path : paths) {
-    const int length = Count(path);
-    if (length % 2 == 0 || pathsOfLength[length] != 1) continue;
-    Mask ends = 0;
-    for (Mask rest = path; rest != 0; rest &= rest - 1) {
-      if (degree_[Low(rest)] == 1) ends |= Mask{1} << Low(rest);
-    }
-    int previous = 0;
-    int v = Low(ends);
-    for (int step = 0; step < length / 2; ++step) {
-      const int next = Low(neighbours_[v] & ~(Mask{1} << previous));
-      previous = v;
-      v = next;
-    }
-    moved &= ~(Mask{1} << v);
-  }
-  const Mask fixed = fullLabels_ & ~moved;  // vertex numbers share the bits of labels 1..n
-  return fixed == 0 ? 0 : Low(fixed);
-}
-
-bool GracefulSolver::EdgePass(State& s, Dirty& dirty) const {
+[[gnu::target_clones("popcnt", "default")]] bool GracefulSolver::EdgePass(State& s,
+                                                                          Dirty& dirty) const {
   const Dirty seen = dirty;
   dirty = {};
   for (int e = 0; e < m_; ++e) {
@@ -250,23 +60,30 @@ bool GracefulSolver::EdgePass(State& s, Dirty& dirty) const {
     const Mask du = s.dom[u];
     const Mask dv = s.dom[v];
     const Mask de = s.diffs[e];
-    // Walk the labels of the smaller end x; y is the other end. Label b of x
-    // reaches the labels b + d and b - d of y for each allowed difference d.
-    const bool uSmaller = Count(du) <= Count(dv);
+    // Go through the labels of the smaller end x; y is the other end. Label
+    // b of x reaches the labels b + d and b - d of y for each allowed
+    // difference d. A left shift gives every b + d at once; b - d needs a
+    // right shift of the differences by b, which would push bit d below bit
+    // 0 when d > b, so the masks are reversed (bit i to bit 31 - i) and
+    // shifted down by 31 - b instead: bit d of `de` lands on bit b - d, and
+    // differences d > b fall off the low end, as they must.
+    const bool uSmaller = BitCount(du) <= BitCount(dv);
     const Mask dx = uSmaller ? du : dv;
     const Mask dy = uSmaller ? dv : du;
-    const Mask reversedDiffs = Reverse(de);
-    const Mask reversedY = Reverse(dy);
+    const Mask reversedDiffs = BitReverse(de);
+    const Mask reversedY = BitReverse(dy);
     Mask nx = 0;
     Mask ny = 0;
     Mask ne = 0;
     // An edge whose end order is known reaches only one way.
-    const bool xBelow = orient_[e] == (uSmaller ? 1 : 2);
-    const bool xAbove = orient_[e] == (uSmaller ? 2 : 1);
+    const EdgeOrder below = uSmaller ? EdgeOrder::FirstBelow : EdgeOrder::FirstAbove;
+    const EdgeOrder above = uSmaller ? EdgeOrder::FirstAbove : EdgeOrder::FirstBelow;
+    const bool xBelow = orient_[e] == below;
+    const bool xAbove = orient_[e] == above;
     const Mask up = xAbove ? 0 : ~Mask{0};
     const Mask down = xBelow ? 0 : ~Mask{0};
     for (Mask rest = dx; rest != 0; rest &= rest - 1) {
-      const int b = Low(rest);
+      const int b = LowestBit(rest);
       const Mask reached = dy & (((de << b) & up) | ((reversedDiffs >> (31 - b)) & down));
       if (reached == 0) continue;
       nx |= Mask{1} << b;
@@ -299,7 +116,7 @@ bool ExactlyOncePass(std::uint32_t* domains, int first, int last, std::uint32_t 
     const std::uint32_t d = domains[i];
     twice |= once & d;
     once |= d;
-    if (Single(d)) {
+    if (IsSingleBit(d)) {
       if (fixed & d) return false;
       fixed |= d;
     }
@@ -308,11 +125,11 @@ bool ExactlyOncePass(std::uint32_t* domains, int first, int last, std::uint32_t 
   const std::uint32_t unique = once & ~twice;
   for (int i = first; i <= last; ++i) {
     const std::uint32_t d = domains[i];
-    if (Single(d)) continue;
+    if (IsSingleBit(d)) continue;
     std::uint32_t nd = d & ~fixed;
     const std::uint32_t only = nd & unique;
     if (only != 0) {
-      if (!Single(only)) return false;
+      if (!IsSingleBit(only)) return false;
       nd = only;
     }
     if (nd == 0) return false;
@@ -337,9 +154,9 @@ bool GracefulSolver::OrderPass(State& s, Dirty& dirty) const {
   for (const auto& [a, b] : less_) {
     const Mask da = s.dom[a];
     const Mask db = s.dom[b];
-    const Mask nb = db & ~((Mask{2} << Low(da)) - 1);
+    const Mask nb = db & ~((Mask{2} << LowestBit(da)) - 1);
     if (nb == 0) return false;
-    const Mask na = da & ((Mask{1} << High(nb)) - 1);
+    const Mask na = da & ((Mask{1} << HighestBit(nb)) - 1);
     if (na == 0) return false;
     Narrow(s.dom[a], na, dirty.vertices, a);
     Narrow(s.dom[b], nb, dirty.vertices, b);
@@ -352,8 +169,8 @@ bool GracefulSolver::ParityPass(State& s, Dirty& dirty) const {
   int open = 0;
   int openCount = 0;
   for (int v : oddVertices_) {
-    if (Single(s.dom[v])) {
-      sum += Low(s.dom[v]);
+    if (IsSingleBit(s.dom[v])) {
+      sum += LowestBit(s.dom[v]);
     } else {
       ++openCount;
       open = v;
@@ -381,10 +198,10 @@ bool GracefulSolver::SumPass(const State& s) const {
     const int v = ev_[e];
     const Mask du = s.dom[u];
     const Mask dv = s.dom[v];
-    if (orient_[e] == 1 || High(du) < Low(dv)) {
+    if (orient_[e] == EdgeOrder::FirstBelow || HighestBit(du) < LowestBit(dv)) {
       ++below[u];
       ++above[v];
-    } else if (orient_[e] == 2 || High(dv) < Low(du)) {
+    } else if (orient_[e] == EdgeOrder::FirstAbove || HighestBit(dv) < LowestBit(du)) {
       ++above[u];
       ++below[v];
     } else {
@@ -404,8 +221,8 @@ bool GracefulSolver::SumPass(const State& s) const {
   for (int v = 1; v <= n_; ++v) {
     const int most = above[v] - below[v] + open[v];
     const int least = above[v] - below[v] - open[v];
-    if (Single(s.dom[v])) {
-      const int x = 2 * Low(s.dom[v]) - middle;
+    if (IsSingleBit(s.dom[v])) {
+      const int x = 2 * LowestBit(s.dom[v]) - middle;
       bound += std::max(most * x, least * x);
       freeLabels &= ~s.dom[v];
     } else {
@@ -413,7 +230,7 @@ bool GracefulSolver::SumPass(const State& s) const {
     }
   }
   for (Mask rest = freeLabels; rest != 0; rest &= rest - 1)
-    ++distances[std::abs(2 * Low(rest) - middle)];
+    ++distances[std::abs(2 * LowestBit(rest) - middle)];
   // The heaviest free vertices with the labels farthest from the middle.
   int w = kMaxVertices;
   for (int d = 2 * kMaxVertices + 1; d > 0; --d) {
@@ -439,13 +256,13 @@ bool GracefulSolver::Propagate(State& s, Dirty dirty) const {
 
 TLabeling GracefulSolver::LabelingOf(const State& s) const {
   TLabeling labeling;
-  for (int v = 1; v <= n_; ++v) labeling.Labels[v] = static_cast<std::uint8_t>(Low(s.dom[v]));
+  for (int v = 1; v <= n_; ++v) labeling.Labels[v] = static_cast<std::uint8_t>(LowestBit(s.dom[v]));
   return labeling;
 }
 
 bool GracefulSolver::Solved(const State& s) const {
   for (int v = 1; v <= n_; ++v) {
-    if (!Single(s.dom[v])) return false;
+    if (!IsSingleBit(s.dom[v])) return false;
   }
   return true;
 }
@@ -458,25 +275,27 @@ std::uint32_t GracefulSolver::Random() {
   return static_cast<std::uint32_t>((random_ * 0x2545F4914F6CDD1Dull) >> 32);
 }
 
-int GracefulSolver::BranchDifference(const State& s, bool randomised, int& placementsOut) {
+[[gnu::target_clones("popcnt", "default")]] int GracefulSolver::BranchDifference(
+    const State& s, bool randomised, int& placementsOut) {
   // A difference is settled once an edge with both ends labelled holds it.
   Mask settled = 0;
   for (int e = 0; e < m_; ++e) {
-    if (Single(s.dom[eu_[e]]) && Single(s.dom[ev_[e]])) settled |= s.diffs[e];
+    if (IsSingleBit(s.dom[eu_[e]]) && IsSingleBit(s.dom[ev_[e]])) settled |= s.diffs[e];
   }
   int bestDiff = 0;
   int bestPlacements = kMaxMoves;  // more would not fit in a frame
   int ties = 0;
   for (Mask rest = fullDiffs_ & ~settled; rest != 0;) {
-    const int d = High(rest);
+    const int d = HighestBit(rest);
     rest &= ~(Mask{1} << d);
     int placements = 0;
     for (int e = 0; e < m_ && placements <= bestPlacements; ++e) {
       if (!(s.diffs[e] & (Mask{1} << d))) continue;
       const Mask du = s.dom[eu_[e]];
       const Mask dv = s.dom[ev_[e]];
-      if (orient_[e] != 1) placements += Count(du & (dv << d));
-      if (orient_[e] != 2) placements += Count(du & (dv >> d));
+      // u above v by d, unless u must be below; u below v by d, unless above.
+      if (orient_[e] != EdgeOrder::FirstBelow) placements += BitCount(du & (dv << d));
+      if (orient_[e] != EdgeOrder::FirstAbove) placements += BitCount(du & (dv >> d));
     }
     if (placements < bestPlacements) {
       bestPlacements = placements;
@@ -491,12 +310,13 @@ int GracefulSolver::BranchDifference(const State& s, bool randomised, int& place
   return bestDiff;
 }
 
-int GracefulSolver::BranchVertex(const State& s, bool randomised) {
+[[gnu::target_clones("popcnt", "default")]] int GracefulSolver::BranchVertex(const State& s,
+                                                                             bool randomised) {
   int bestVertex = 0;
-  int bestSize = 99;
+  int bestSize = kMaxVertices + 1;  // larger than any domain
   int ties = 0;
   for (int v = 1; v <= n_; ++v) {
-    const int size = Count(s.dom[v]);
+    const int size = BitCount(s.dom[v]);
     if (size < 2 || size > bestSize) continue;
     if (size < bestSize) {
       bestSize = size;
@@ -511,8 +331,12 @@ int GracefulSolver::BranchVertex(const State& s, bool randomised) {
 
 void GracefulSolver::AddVertexMoves(Frame& frame, int vertex) const {
   for (Mask rest = frame.state.dom[vertex]; rest != 0; rest &= rest - 1) {
-    frame.moves[frame.count++] = {
-        static_cast<std::uint8_t>(vertex), static_cast<std::uint8_t>(Low(rest)), 0, 0, 0, false};
+    frame.moves[frame.count++] = {static_cast<std::uint8_t>(vertex),
+                                  static_cast<std::uint8_t>(LowestBit(rest)),
+                                  0,
+                                  0,
+                                  0,
+                                  false};
   }
 }
 
@@ -524,14 +348,16 @@ void GracefulSolver::AddDifferenceMoves(Frame& frame, int d) const {
     const int v = ev_[e];
     const Mask du = s.dom[u];
     const Mask dv = s.dom[v];
-    for (Mask rest = orient_[e] == 1 ? 0 : du & (dv << d); rest != 0; rest &= rest - 1) {
-      const int a = Low(rest);
+    for (Mask rest = orient_[e] == EdgeOrder::FirstBelow ? 0 : du & (dv << d); rest != 0;
+         rest &= rest - 1) {
+      const int a = LowestBit(rest);
       frame.moves[frame.count++] = {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(a),
                                     static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(a - d),
                                     static_cast<std::uint8_t>(e), true};
     }
-    for (Mask rest = orient_[e] == 2 ? 0 : du & (dv >> d); rest != 0; rest &= rest - 1) {
-      const int a = Low(rest);
+    for (Mask rest = orient_[e] == EdgeOrder::FirstAbove ? 0 : du & (dv >> d); rest != 0;
+         rest &= rest - 1) {
+      const int a = LowestBit(rest);
       frame.moves[frame.count++] = {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(a),
                                     static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(a + d),
                                     static_cast<std::uint8_t>(e), true};
@@ -548,7 +374,7 @@ void GracefulSolver::Expand(Frame& frame, bool randomised, Branching branching) 
   int vertex = 0;
   if (d == 0 || branching == Branching::SmallerDomain) {
     vertex = BranchVertex(s, randomised);
-    if (Count(s.dom[vertex]) < placements) d = 0;
+    if (BitCount(s.dom[vertex]) < placements) d = 0;
   }
   if (d == 0) {
     AddVertexMoves(frame, vertex);
@@ -562,7 +388,7 @@ void GracefulSolver::Expand(Frame& frame, bool randomised, Branching branching) 
   }
 }
 
-GracefulSolver::Run GracefulSolver::Visit(Walk& walk, const State& s, bool randomised) {
+GracefulSolver::Run GracefulSolver::Visit(DepthFirst& search, const State& s, bool randomised) {
   if (Solved(s)) {
     if (firstOnly_) {
       found_ = LabelingOf(s);
@@ -574,28 +400,28 @@ GracefulSolver::Run GracefulSolver::Visit(Walk& walk, const State& s, bool rando
     }
     return Run::Paused;  // go on
   }
-  walk.stack.emplace_back();
-  walk.stack.back().state = s;
-  Expand(walk.stack.back(), randomised, walk.branching);
+  search.stack.emplace_back();
+  search.stack.back().state = s;
+  Expand(search.stack.back(), randomised, search.branching);
   return Run::Paused;
 }
 
-GracefulSolver::Run GracefulSolver::Resume(Walk& walk, std::int64_t budget, bool randomised) {
-  if (!walk.started) {
-    walk.started = true;
+GracefulSolver::Run GracefulSolver::Resume(DepthFirst& search, std::int64_t budget,
+                                           bool randomised) {
+  if (!search.started) {
+    search.started = true;
     State root = Root();
     if (!Propagate(root, {fullLabels_ | 1u, (Mask{1} << m_) - 1})) return Run::Exhausted;
-    const Run run = Visit(walk, root, randomised);
+    const Run run = Visit(search, root, randomised);
     if (run != Run::Paused) return run;
   }
-  while (!walk.stack.empty()) {
-    Frame& top = walk.stack.back();
+  while (!search.stack.empty()) {
+    Frame& top = search.stack.back();
     if (top.next == top.count) {
-      walk.stack.pop_back();
+      search.stack.pop_back();
       continue;
     }
     if (budget-- <= 0) return Run::Paused;
-    ++nodes_;
     if (!pump_()) return Run::Stop;
     const Move move = top.moves[top.next++];
     State child = top.state;
@@ -609,7 +435,7 @@ GracefulSolver::Run GracefulSolver::Resume(Walk& walk, std::int64_t budget, bool
       dirty.edges = Mask{1} << move.e;
     }
     if (!Propagate(child, dirty)) continue;
-    const Run run = Visit(walk, child, randomised);
+    const Run run = Visit(search, child, randomised);
     if (run != Run::Paused) return run;
   }
   return Run::Exhausted;
@@ -649,7 +475,9 @@ void GracefulSolver::OrientEdges() {
     }
   }
   for (int e = 0; e < m_; ++e) {
-    orient_[e] = ((below[ev_[e]] >> eu_[e]) & 1) ? 1 : ((below[eu_[e]] >> ev_[e]) & 1) ? 2 : 0;
+    orient_[e] = ((below[ev_[e]] >> eu_[e]) & 1)   ? EdgeOrder::FirstBelow
+                 : ((below[eu_[e]] >> ev_[e]) & 1) ? EdgeOrder::FirstAbove
+                                                   : EdgeOrder::Open;
   }
 }
 
@@ -664,12 +492,12 @@ GracefulSolver::Outcome GracefulSolver::FindOne(TLabeling& out) {
   // smaller domains wins, by up to twenty times, where long runs of
   // consecutive vertices are ordered (trees numbered along their branches,
   // as people type them).
-  Walk byDifference;
-  Walk byDomain;
+  DepthFirst byDifference;
+  DepthFirst byDomain;
   byDomain.branching = Branching::SmallerDomain;
   for (std::int64_t slice = 1;; ++slice) {
     const std::int64_t budget = kSliceNodes * Luby(slice);
-    Walk probe;
+    DepthFirst probe;
     Run run = Resume(probe, budget, true);
     if (run == Run::Paused) run = Resume(byDifference, budget, false);
     if (run == Run::Paused) run = Resume(byDomain, budget, false);
@@ -693,8 +521,8 @@ GracefulSolver::Outcome GracefulSolver::Enumerate(
   OrientEdges();
   sink_ = sink;
   aborted_ = false;
-  Walk walk;
-  const Run run = Resume(walk, std::numeric_limits<std::int64_t>::max(), false);
+  DepthFirst search;
+  const Run run = Resume(search, std::numeric_limits<std::int64_t>::max(), false);
   sink_ = nullptr;
   if (run == Run::Stop) return aborted_ ? Outcome::Aborted : Outcome::Stopped;
   return Outcome::Complete;

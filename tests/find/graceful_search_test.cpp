@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "find/labeling_walk.h"
+#include "find/engines/labeling_order.h"
 #include "tests/support/graphs.h"
 #include "tests/support/labelings.h"
 
@@ -33,20 +33,6 @@ Found Search(const TGraphDef& graph, bool onlyOne, int stopAtReport = 0) {
   return found;
 }
 
-std::int64_t Factorial(int n) { return n <= 1 ? 1 : n * Factorial(n - 1); }
-
-TEST(LabelingWalk, VisitsEveryLabelingInTheCounterOrderAndKnowsTheLast) {
-  for (int n = 1; n <= 7; ++n) {
-    const std::vector<Labels> expected = LiteralOrder(n);
-    LabelingWalk walk(n);
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-      ASSERT_EQ(LabelsOf(walk.Labeling(), n), expected[i]) << "n=" << n << " try " << i + 1;
-      ASSERT_EQ(walk.IsLast(), i + 1 == expected.size()) << "n=" << n << " try " << i + 1;
-      if (!walk.IsLast()) walk.Next();
-    }
-  }
-}
-
 struct Example {
   std::string name;
   TGraphDef graph;
@@ -66,7 +52,7 @@ TEST_P(SearchExample, AllModeReportsInOrderAndPumpsAfterEveryLabeling) {
   for (std::size_t i = 0; i < e.first.size(); ++i) EXPECT_EQ(found.labelings[i], e.first[i]) << i;
   EXPECT_FALSE(found.result.endedAtFirst);
   EXPECT_FALSE(found.result.stopped);
-  EXPECT_EQ(found.pumpCalls, Factorial(e.graph.VertexCount));
+  EXPECT_EQ(found.pumpCalls, static_cast<std::int64_t>(LabelingCount(e.graph.VertexCount)));
 }
 
 TEST_P(SearchExample, OnlyOneModeStopsAtTheFirstWithoutPumpingAfterIt) {
@@ -76,7 +62,7 @@ TEST_P(SearchExample, OnlyOneModeStopsAtTheFirstWithoutPumpingAfterIt) {
   if (e.count == 0) {
     EXPECT_TRUE(found.labelings.empty());
     EXPECT_FALSE(found.result.endedAtFirst);
-    EXPECT_EQ(found.pumpCalls, Factorial(e.graph.VertexCount));
+    EXPECT_EQ(found.pumpCalls, static_cast<std::int64_t>(LabelingCount(e.graph.VertexCount)));
     return;
   }
   ASSERT_EQ(found.labelings.size(), 1u);

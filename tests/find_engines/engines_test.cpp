@@ -316,4 +316,44 @@ TEST(Engines, StopPromptlyWhenThePumpSaysSo) {
   EXPECT_EQ(reports, 0);
 }
 
+// Dense parts beside forests, numbered along their parts and scrambled:
+// the automorphisms of the dense part and of the forest are broken when
+// the engines look for a witness and when they ask for smaller digits,
+// which must not lose the first labeling nor any other. The sizes are the
+// smallest that fit each part and a few above; some of these graphs have
+// labelings, some have none.
+TEST(Engines, MatchTheReferenceOnDensePartsBesideForests) {
+  struct Case {
+    DensePart part;
+    ForestKind forest;
+    int n;
+  };
+  const std::vector<Case> cases = {
+      {DensePart::Complete4, ForestKind::Paths, 10},  // no labeling
+      {DensePart::Complete4, ForestKind::Trees, 11},
+      {DensePart::Theta, ForestKind::Paths, 8},
+      {DensePart::Theta, ForestKind::Stars, 9},
+      {DensePart::Theta, ForestKind::Trees, 10},
+      {DensePart::TwoCycles, ForestKind::Paths, 9},
+      {DensePart::TwoCycles, ForestKind::Stars, 10},
+      {DensePart::TwoCycles, ForestKind::Trees, 10},
+      {DensePart::ThreeCycles, ForestKind::Paths, 11},
+  };
+  for (const Case& c : cases) {
+    const std::uint32_t seed = 100 * static_cast<std::uint32_t>(c.n) +
+                               10 * static_cast<std::uint32_t>(c.forest) +
+                               static_cast<std::uint32_t>(c.part);
+    const TGraphDef along = DenseWithForest(c.part, c.forest, c.n, seed);
+    const TGraphDef scrambled = Scrambled(along, seed);
+    const std::string name = std::string(DensePartName(c.part)) + " and " +
+                             ForestKindName(c.forest) + ", n=" + std::to_string(c.n);
+    // All mode at 11 walks 11! labelings twice per graph: only one there.
+    for (bool onlyOne : {true, false}) {
+      if (c.n == 11 && !onlyOne) continue;
+      CrossCheck(name + " along its parts", along, onlyOne);
+      CrossCheck(name + " scrambled", scrambled, onlyOne);
+    }
+  }
+}
+
 }  // namespace

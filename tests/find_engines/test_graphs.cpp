@@ -134,3 +134,183 @@ std::vector<NamedGraph> Families(int maxN) {
       GraphOf(9, {{1, 2}, {2, 3}, {3, 1}, {3, 4}, {5, 6}, {6, 7}, {7, 8}, {8, 9}}));
   return all;
 }
+
+const char* DensePartName(DensePart part) {
+  switch (part) {
+    case DensePart::Complete4:
+      return "K4";
+    case DensePart::Complete5:
+      return "K5";
+    case DensePart::Wheel:
+      return "wheel";
+    case DensePart::Theta:
+      return "theta";
+    case DensePart::TwoCycles:
+      return "two cycles";
+    case DensePart::ThreeCycles:
+      return "three cycles";
+  }
+  return "?";
+}
+
+const char* ForestKindName(ForestKind kind) {
+  switch (kind) {
+    case ForestKind::Paths:
+      return "paths";
+    case ForestKind::Stars:
+      return "stars";
+    case ForestKind::Trees:
+      return "trees";
+  }
+  return "?";
+}
+
+namespace {
+
+using Edges = std::vector<std::pair<int, int>>;
+
+// A cycle through `vertices` in order.
+void AddCycle(Edges& edges, const std::vector<int>& vertices) {
+  for (size_t i = 0; i < vertices.size(); ++i)
+    edges.emplace_back(vertices[i], vertices[(i + 1) % vertices.size()]);
+}
+
+// The dense part on vertices 1..; returns its vertex count. `room` is the
+// most vertices it may take; `extra` gets its edges beyond a tree's.
+int AddDensePart(DensePart part, int room, std::mt19937& random, Edges& edges) {
+  auto between = [&](int low, int high) {
+    return low + static_cast<int>(random() % static_cast<std::uint32_t>(high - low + 1));
+  };
+  int next = 1;
+  auto fresh = [&](int count) {
+    std::vector<int> vertices;
+    for (int k = 0; k < count; ++k) vertices.push_back(next++);
+    return vertices;
+  };
+  switch (part) {
+    case DensePart::Complete4:
+    case DensePart::Complete5: {
+      const int size = part == DensePart::Complete4 ? 4 : 5;
+      for (int a = 1; a <= size; ++a) {
+        for (int b = a + 1; b <= size; ++b) edges.emplace_back(a, b);
+      }
+      return size;
+    }
+    case DensePart::Wheel: {
+      // Rim k: k + 1 vertices, k extra edges, k trees of two or more.
+      const int rim = between(4, std::max(4, (room - 1) / 3));
+      const int hub = next++;
+      const std::vector<int> cycle = fresh(rim);
+      AddCycle(edges, cycle);
+      for (int v : cycle) edges.emplace_back(hub, v);
+      return rim + 1;
+    }
+    case DensePart::Theta: {
+      // Inner vertices of the three paths; at most one path without any.
+      const int most = std::max(3, room - 4 - 2);
+      int a = between(0, std::min(4, most - 2));
+      int b = between(1, std::min(5, most - a - 1));
+      int c = between(1, std::min(5, most - a - b));
+      const int pole1 = next++;
+      const int pole2 = next++;
+      for (int inner : {a, b, c}) {
+        std::vector<int> path{pole1};
+        for (int v : fresh(inner)) path.push_back(v);
+        path.push_back(pole2);
+        for (size_t i = 0; i + 1 < path.size(); ++i) edges.emplace_back(path[i], path[i + 1]);
+      }
+      return next - 1;
+    }
+    case DensePart::TwoCycles: {
+      const int p = between(3, std::min(7, room - 4 - 2));
+      const int q = between(3, std::min(7, room - 4 - p + 1));
+      std::vector<int> first = fresh(p);
+      AddCycle(edges, first);
+      std::vector<int> second{first[static_cast<size_t>(between(0, p - 1))]};
+      for (int v : fresh(q - 1)) second.push_back(v);
+      AddCycle(edges, second);
+      return next - 1;
+    }
+    case DensePart::ThreeCycles: {
+      // Below 13 vertices only a book fits: an edge and three paths
+      // between its ends; otherwise also cycles sharing a vertex or a chain.
+      const int shape = room < 13 ? 0 : between(0, 2);
+      if (shape == 0) {
+        const int pole1 = next++;
+        const int pole2 = next++;
+        edges.emplace_back(pole1, pole2);
+        for (int k = 0; k < 3; ++k) {
+          const int left = room - 6 - (next - 1) - (2 - k);  // one inner vertex for each later page
+          std::vector<int> page{pole1};
+          for (int v : fresh(between(1, std::max(1, std::min(3, left))))) page.push_back(v);
+          page.push_back(pole2);
+          for (size_t i = 0; i + 1 < page.size(); ++i) edges.emplace_back(page[i], page[i + 1]);
+        }
+        return next - 1;
+      }
+      std::vector<int> previous = fresh(3);
+      AddCycle(edges, previous);
+      const int shared = previous[0];
+      for (int k = 0; k < 2; ++k) {
+        const int left = room - 6 - (next - 1) - 2 * (1 - k);
+        const int length = between(3, std::max(3, std::min(5, left + 1)));
+        std::vector<int> cycle{shape == 2 ? previous[static_cast<size_t>(between(1, 2))] : shared};
+        for (int v : fresh(length - 1)) cycle.push_back(v);
+        AddCycle(edges, cycle);
+        previous = cycle;
+      }
+      return next - 1;
+    }
+  }
+  return 0;
+}
+
+// A tree on `vertices` (in their numbering order): a path along them, a
+// star from the first, or a random tree numbered depth first.
+void AddTree(ForestKind kind, const std::vector<int>& vertices, std::mt19937& random,
+             Edges& edges) {
+  const int size = static_cast<int>(vertices.size());
+  if (kind == ForestKind::Paths) {
+    for (int i = 0; i + 1 < size; ++i) edges.emplace_back(vertices[i], vertices[i + 1]);
+  } else if (kind == ForestKind::Stars) {
+    for (int i = 1; i < size; ++i) edges.emplace_back(vertices[0], vertices[i]);
+  } else {
+    const TGraphDef tree =
+        NumberedDepthFirst(RandomTree(size, static_cast<std::uint32_t>(random())));
+    for (int e = 1; e <= tree.EdgeCount(); ++e)
+      edges.emplace_back(vertices[tree.Edges[e].A - 1], vertices[tree.Edges[e].B - 1]);
+  }
+}
+
+}  // namespace
+
+TGraphDef DenseWithForest(DensePart part, ForestKind forest, int n, std::uint32_t seed) {
+  std::mt19937 random(seed);
+  Edges edges;
+  const int dense = AddDensePart(part, n, random, edges);
+  const int trees = static_cast<int>(edges.size()) - dense + 1;
+  // Sizes of at least 2 that fill the rest.
+  std::vector<int> sizes(static_cast<size_t>(trees), 2);
+  for (int left = n - dense - 2 * trees; left > 0; --left)
+    ++sizes[random() % static_cast<std::uint32_t>(trees)];
+  int next = dense + 1;
+  for (int size : sizes) {
+    std::vector<int> vertices;
+    for (int k = 0; k < size; ++k) vertices.push_back(next++);
+    AddTree(forest, vertices, random, edges);
+  }
+  return GraphOf(n, edges);
+}
+
+TGraphDef Scrambled(const TGraphDef& graph, std::uint32_t seed) {
+  std::mt19937 random(seed);
+  const int n = graph.VertexCount;
+  std::vector<int> name(static_cast<size_t>(n) + 1);
+  std::iota(name.begin(), name.end(), 0);
+  std::shuffle(name.begin() + 1, name.end(), random);
+  Edges edges;
+  for (int e = 1; e <= graph.EdgeCount(); ++e)
+    edges.emplace_back(name[graph.Edges[e].A], name[graph.Edges[e].B]);
+  std::shuffle(edges.begin(), edges.end(), random);
+  return GraphOf(n, edges);
+}
