@@ -4,14 +4,19 @@
 // says; graph6 lines are handled as their typed edge lists.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "find/finder_form.h"
@@ -227,6 +232,25 @@ TEST_F(FindCommandLine, ABadGraph6LineStopsTheBatch) {
     EXPECT_EQ(run.out, reports);
     EXPECT_EQ(run.err, c.err);
   }
+}
+
+// A signal while graceful waits for its generator's next line ends the run
+// at once; the graphs before it are in the output whole.
+TEST_F(FindCommandLine, ASignalWhileWaitingForInputKeepsTheGraphsDone) {
+  const FedGraceful run = StartFedGraceful({"find", "--graph6", "--format", "json", "-o", "out"});
+  const std::string line = "BW\n";
+  ASSERT_EQ(::write(run.feed, line.data(), line.size()), static_cast<ssize_t>(line.size()));
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while ((!fs::exists("out") || fs::file_size("out") == 0) &&
+         std::chrono::steady_clock::now() < giveUp) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ::kill(run.pid, SIGINT);
+  EXPECT_EQ(WaitForExit(run.pid, std::chrono::seconds(30)), 130);
+  ::close(run.feed);
+  const std::vector<nlohmann::json> records = JsonLines(ReadBytes("out"));
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].at("graph6"), "BW");
 }
 
 }  // namespace

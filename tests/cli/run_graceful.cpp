@@ -102,6 +102,23 @@ pid_t StartGraceful(const std::vector<std::string>& args) {
   return pid;
 }
 
+FedGraceful StartFedGraceful(const std::vector<std::string>& args) {
+  int ends[2];
+  if (::pipe(ends) != 0) throw std::runtime_error("no pipe");
+  const pid_t pid = ::fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) {
+    ::close(ends[1]);
+    ::dup2(ends[0], 0);
+    ::close(ends[0]);
+    Redirect("/dev/null", 1, O_WRONLY);
+    Redirect("/dev/null", 2, O_WRONLY);
+    Exec(args);
+  }
+  ::close(ends[0]);
+  return {pid, ends[1]};
+}
+
 std::optional<int> WaitForExit(pid_t pid, std::chrono::seconds limit) {
   const auto end = std::chrono::steady_clock::now() + limit;
   for (;;) {

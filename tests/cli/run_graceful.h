@@ -27,6 +27,14 @@ GracefulRun RunGraceful(const std::vector<std::string>& args, std::string_view i
 
 // Starts it with standard input, output and error on /dev/null.
 pid_t StartGraceful(const std::vector<std::string>& args);
+
+// Starts it reading standard input from a pipe that stays open until
+// `feed` is closed, as a generator in a pipeline keeps it.
+struct FedGraceful {
+  pid_t pid = -1;
+  int feed = -1;  // the pipe's writing end
+};
+FedGraceful StartFedGraceful(const std::vector<std::string>& args);
 // Waits for the process; nothing if it has not ended within `limit` (it is
 // then killed).
 std::optional<int> WaitForExit(pid_t pid, std::chrono::seconds limit);
