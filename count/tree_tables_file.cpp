@@ -48,7 +48,21 @@ TreeTablesFile::TreeTablesFile(int n, const CountTexts& texts)
     : n_(n),
       texts_(texts),
       name_(TablesFileName(n, texts)),
-      file_(name_),
+      own_(std::in_place, name_),
+      file_(*own_),
+      encodedTreeNumber_{ToWindows1250(texts.treeNumber.before),
+                         ToWindows1250(texts.treeNumber.after)},
+      encodedTreeByEdges_{ToWindows1250(texts.treeByEdges.before),
+                          ToWindows1250(texts.treeByEdges.after)},
+      tableTemplate_(TableTemplate(n)) {
+  pending_.reserve(kSendSize + 4096);
+}
+
+TreeTablesFile::TreeTablesFile(int n, const CountTexts& texts, TextFileWriter& out)
+    : n_(n),
+      texts_(texts),
+      name_(TablesFileName(n, texts)),
+      file_(out),
       encodedTreeNumber_{ToWindows1250(texts.treeNumber.before),
                          ToWindows1250(texts.treeNumber.after)},
       encodedTreeByEdges_{ToWindows1250(texts.treeByEdges.before),
@@ -118,5 +132,9 @@ void TreeTablesFile::Finish(std::int32_t treeCount) {
 
 void TreeTablesFile::Close() {
   if (!pending_.empty()) Send();
-  file_.Close();
+  if (own_) {
+    own_->Close();
+  } else {
+    file_.Flush();
+  }
 }

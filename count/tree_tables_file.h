@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "common/text_file.h"
@@ -16,6 +17,9 @@ class TreeTablesFile {
  public:
   // Creates or replaces the file.
   TreeTablesFile(int n, const CountTexts& texts);
+  // Writes into `out` instead (the command line's output); Finish and Close
+  // then only flush it.
+  TreeTablesFile(int n, const CountTexts& texts, TextFileWriter& out);
   // Hands over what is still buffered (errors are left to Close and Finish).
   ~TreeTablesFile();
   TreeTablesFile(const TreeTablesFile&) = delete;
@@ -37,7 +41,8 @@ class TreeTablesFile {
   int n_;
   CountTexts texts_;
   std::string name_;
-  TextFileWriter file_;
+  std::optional<TextFileWriter> own_;  // the file, when this made it
+  TextFileWriter& file_;
   // A count at 20 vertices writes 0.9 GB in some 800,000 blocks: each block
   // is copied from a template made once per count, its stars and numbers
   // filled in, and the bytes go out in large pieces.

@@ -10,7 +10,21 @@ constexpr std::string_view kLineEnd = "\r\n";
 
 LabelingTablesFile::LabelingTablesFile(const FindTexts& texts, const TGraphDef& graph,
                                        std::string path)
-    : texts_(texts), n_(graph.VertexCount), file_(std::move(path)), table_(graph, kLineEnd) {
+    : texts_(texts),
+      n_(graph.VertexCount),
+      own_(std::in_place, std::move(path)),
+      file_(*own_),
+      table_(graph, kLineEnd) {
+  WriteTitle();
+}
+
+LabelingTablesFile::LabelingTablesFile(const FindTexts& texts, const TGraphDef& graph,
+                                       TextFileWriter& out)
+    : texts_(texts), n_(graph.VertexCount), file_(out), table_(graph, kLineEnd) {
+  WriteTitle();
+}
+
+void LabelingTablesFile::WriteTitle() {
   file_.WriteLine(texts_.tablesTitle);
   file_.WriteLine();
   // A file that takes not even these lines (a full disk) ends the click
@@ -31,4 +45,10 @@ void LabelingTablesFile::WriteLabeling(std::int32_t k, const TLabeling& labeling
 
 void LabelingTablesFile::WriteSummary(std::string_view summary) { file_.WriteLine(summary); }
 
-void LabelingTablesFile::Close() { file_.Close(); }
+void LabelingTablesFile::Close() {
+  if (own_) {
+    own_->Close();
+  } else {
+    file_.Flush();
+  }
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,9 @@ class LabelingTablesFile {
   // title and an empty line through to it. Throws FileError.
   LabelingTablesFile(const FindTexts& texts, const TGraphDef& graph,
                      std::string path = std::string(find_marks::kTablesFile));
+  // Writes the report into `out` instead, which several reports may follow
+  // each other in; Close then only flushes it.
+  LabelingTablesFile(const FindTexts& texts, const TGraphDef& graph, TextFileWriter& out);
 
   void WriteLabeling(std::int32_t k, const TLabeling& labeling);
   void WriteSummary(std::string_view summary);
@@ -24,9 +28,12 @@ class LabelingTablesFile {
   void Close();
 
  private:
+  void WriteTitle();
+
   const FindTexts& texts_;
   int n_;
-  TextFileWriter file_;
+  std::optional<TextFileWriter> own_;  // the file, when the report made it
+  TextFileWriter& file_;
   LabelingTable table_;
   std::string block_;  // reused for every labeling
 };
