@@ -15,8 +15,11 @@ TextFileWriter::TextFileWriter(std::string path) : path_(std::move(path)) {
   std::setvbuf(file_, nullptr, _IOFBF, 1 << 16);
 }
 
+TextFileWriter::TextFileWriter(std::FILE* stream, std::string name)
+    : path_(std::move(name)), file_(stream), owned_(false) {}
+
 TextFileWriter::~TextFileWriter() {
-  if (file_) std::fclose(file_);
+  if (file_ && owned_) std::fclose(file_);
 }
 
 void TextFileWriter::WriteLine(std::string_view utf8) {
@@ -31,6 +34,11 @@ void TextFileWriter::Flush() {
 
 void TextFileWriter::Close() {
   if (!file_) return;
+  if (!owned_) {
+    Flush();
+    file_ = nullptr;
+    return;
+  }
   const bool flushed = std::fflush(file_) == 0;
   const int error = errno;
   const bool closed = std::fclose(file_) == 0;
@@ -41,7 +49,7 @@ void TextFileWriter::Close() {
 void TextFileWriter::FailWrite(int error) {
   // Close what reached the file so no handle is left behind.
   if (file_) {
-    std::fclose(file_);
+    if (owned_) std::fclose(file_);
     file_ = nullptr;
   }
   throw FileError(platform_texts::CannotWrite(path_, std::strerror(error)), path_);

@@ -1,5 +1,7 @@
 // A text file in the current directory, written line by line: each line in
 // Windows-1250 followed by CR LF, the last one too. Failures throw FileError.
+// It can also write to a stream opened elsewhere (the command line's standard
+// output or output file, shared by several reports).
 #pragma once
 
 #include <cstdio>
@@ -10,6 +12,9 @@ class TextFileWriter {
  public:
   // Creates or replaces the file.
   explicit TextFileWriter(std::string path);
+  // Writes to `stream`, which stays open and is never closed here; `name`
+  // stands for it in messages. Close only flushes it.
+  TextFileWriter(std::FILE* stream, std::string name);
   ~TextFileWriter();
   TextFileWriter(const TextFileWriter&) = delete;
   TextFileWriter& operator=(const TextFileWriter&) = delete;
@@ -26,4 +31,5 @@ class TextFileWriter {
 
   std::string path_;
   std::FILE* file_ = nullptr;
+  bool owned_ = true;
 };

@@ -8,7 +8,14 @@ char LastDigit(int x) { return static_cast<char>('0' + x % 10); }
 std::string TablesFileName(int n, const CountTexts& texts) { return texts.fileName.With(n); }
 
 TTablesFile::TTablesFile(int n, const CountTexts& texts)
-    : n_(n), texts_(texts), name_(TablesFileName(n, texts)), file_(name_) {}
+    : n_(n),
+      texts_(texts),
+      name_(TablesFileName(n, texts)),
+      own_(std::in_place, name_),
+      file_(*own_) {}
+
+TTablesFile::TTablesFile(int n, const CountTexts& texts, TextFileWriter& out)
+    : n_(n), texts_(texts), name_(TablesFileName(n, texts)), file_(out) {}
 
 void TTablesFile::WriteTree(std::int32_t k, const TAdjTable& table, const TEdgeList& edges) {
   if (k == 1) {
@@ -43,5 +50,13 @@ void TTablesFile::WriteTree(std::int32_t k, const TAdjTable& table, const TEdgeL
 void TTablesFile::Finish(std::int32_t treeCount) {
   file_.WriteLine();
   file_.WriteLine(texts_.result.With(n_, treeCount));
-  file_.Close();
+  Close();
+}
+
+void TTablesFile::Close() {
+  if (own_) {
+    own_->Close();
+  } else {
+    file_.Flush();
+  }
 }

@@ -4,7 +4,16 @@
 #include "find/labeling_table.h"
 
 TablesReport::TablesReport(const FindTexts& texts, std::string path)
-    : texts_(texts), file_(std::move(path)) {
+    : texts_(texts), own_(std::in_place, std::move(path)), file_(*own_) {
+  WriteTitle();
+}
+
+TablesReport::TablesReport(const FindTexts& texts, TextFileWriter& out)
+    : texts_(texts), file_(out) {
+  WriteTitle();
+}
+
+void TablesReport::WriteTitle() {
   file_.WriteLine(texts_.tablesTitle);
   file_.WriteLine();
   // A file that takes not even these lines (a full disk) ends the click
@@ -25,4 +34,10 @@ void TablesReport::WriteLabeling(const TGraphDef& graph, std::int32_t k,
 
 void TablesReport::WriteSummary(std::string_view summary) { file_.WriteLine(summary); }
 
-void TablesReport::Close() { file_.Close(); }
+void TablesReport::Close() {
+  if (own_) {
+    own_->Close();
+  } else {
+    file_.Flush();
+  }
+}

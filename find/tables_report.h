@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,9 @@ class TablesReport {
   // through to it. Throws FileError.
   explicit TablesReport(const FindTexts& texts,
                         std::string path = std::string(find_marks::kTablesFile));
+  // Writes the report into `out`, which several reports may follow each
+  // other in; Close then only flushes it.
+  TablesReport(const FindTexts& texts, TextFileWriter& out);
 
   void WriteLabeling(const TGraphDef& graph, std::int32_t k, const TLabeling& labeling);
   void WriteSummary(std::string_view summary);
@@ -23,6 +27,9 @@ class TablesReport {
   void Close();
 
  private:
+  void WriteTitle();
+
   const FindTexts& texts_;
-  TextFileWriter file_;
+  std::optional<TextFileWriter> own_;
+  TextFileWriter& file_;
 };

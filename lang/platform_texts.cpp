@@ -14,4 +14,8 @@ std::string CannotWrite(std::string_view file, std::string_view reason) {
   return "Cannot write to file \"" + std::string(file) + "\". " + std::string(reason) + ".";
 }
 
+std::string CannotRead(std::string_view file, std::string_view reason) {
+  return "Cannot read file \"" + std::string(file) + "\". " + std::string(reason) + ".";
+}
+
 }  // namespace platform_texts

@@ -9,4 +9,5 @@ namespace platform_texts {
 std::string NotAnInteger(std::string_view text);
 std::string CannotCreate(std::string_view file, std::string_view reason);
 std::string CannotWrite(std::string_view file, std::string_view reason);
+std::string CannotRead(std::string_view file, std::string_view reason);
 }  // namespace platform_texts
