@@ -22,8 +22,7 @@ contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
 expected=(./usr/bin/graceful-try ./usr/bin/graceful-find ./usr/bin/graceful-count
           ./usr/share/applications/graceful-find.desktop
           ./usr/share/icons/hicolor/scalable/apps/graceful.svg
-          ./usr/share/man/man1/graceful.1.gz ./usr/share/doc/graceful/README.md)
-[ -x "$build/bin/graceful" ] && expected+=(./usr/bin/graceful)
+          ./usr/share/man/man1/graceful.1.gz ./usr/share/doc/graceful/README.md ./usr/bin/graceful)
 for edition in en sk; do
   for window in try_ find count; do expected+=("./usr/lib/graceful/$edition/$window"); done
 done
@@ -49,9 +48,7 @@ touch "$root/var/lib/dpkg/status"
 dpkg --root="$root" --log="$work/dpkg.log" --force-depends -i "$deb" >"$work/out" 2>&1 ||
   { cat "$work/out" >&2; fail "dpkg -i failed"; }
 
-if [ -x "$root/usr/bin/graceful" ]; then
-  "$root/usr/bin/graceful" --version | grep -qF "$version" || fail "graceful --version lacks $version"
-fi
+[ "$("$root/usr/bin/graceful" --version)" = "graceful $version" ] || fail "graceful --version is not $version"
 # The launcher execs the window, so its process shows which program it became.
 started=$(xvfb-run -a sh -c '"$1" --edition sk 2>/dev/null & pid=$!
   for _ in $(seq 100); do

@@ -12,7 +12,6 @@
 
 #include "tests/install/child_process.h"
 #include "tests/install/installed_prefix.h"
-#include "version.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 
 #include "tests/install/child_process.h"
 #include "tests/install/installed_prefix.h"
-#include "version.h"
 
 namespace {
 
@@ -22,7 +21,7 @@ std::vector<fs::path> Programs(const fs::path& prefix) {
   for (const char* edition : {"en", "sk"})
     for (const std::string& window : kWindows)
       programs.push_back(prefix / "lib/graceful" / edition / window);
-  if (GRACEFUL_CLI_BUILT) programs.push_back(prefix / "bin/graceful");
+  programs.push_back(prefix / "bin/graceful");
   return programs;
 }
 
@@ -32,7 +31,7 @@ bool Executable(const fs::path& file) {
 }
 
 TEST_F(InstallLayout, PutsEveryFileWhereUsersAndTheDesktopLookForIt) {
-  std::vector<fs::path> executables = Programs(prefix_);
+  std::vector<fs::path> executables = Programs(prefix_);  // graceful among them
   for (const std::string& launcher : kLaunchers) executables.push_back(prefix_ / "bin" / launcher);
   for (const fs::path& file : executables) EXPECT_TRUE(Executable(file)) << file;
 
@@ -72,7 +71,6 @@ TEST_F(InstallLayout, ProgramsSearchNoLibraryFolderOfTheBuildOrSourceTree) {
 }
 
 TEST_F(InstallLayout, CommandLineRunsFromThePrefixAsFromTheBuildTree) {
-  if (!GRACEFUL_CLI_BUILT) GTEST_SKIP() << "the command line graceful is not part of this build";
   const std::vector<std::string> env = UserEnvironment();
   const ChildRun version = RunChild({"graceful", "--version"}, env, work_);
   EXPECT_EQ(version.status, 0) << version.output;
