@@ -44,15 +44,7 @@ double ProgressLine::Seconds() const {
 
 bool StandardErrorIsTerminal() { return ::isatty(STDERR_FILENO) == 1; }
 
-std::string Grouped(std::int64_t value) {
-  std::string digits = std::to_string(value < 0 ? -value : value);
-  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(i, ",");
-  return value < 0 ? "-" + digits : digits;
-}
-
-std::string Rate(double perSecond) {
-  return Grouped(static_cast<std::int64_t>(std::llround(perSecond))) + "/s";
-}
+std::string Rate(double perSecond) { return std::to_string(std::llround(perSecond)) + "/s"; }
 
 std::string Duration(double seconds) {
   const auto total = static_cast<std::int64_t>(std::llround(seconds));

@@ -36,9 +36,7 @@ class ProgressLine {
 // Standard error is a terminal.
 bool StandardErrorIsTerminal();
 
-// "12345" -> "12,345"
-std::string Grouped(std::int64_t value);
-// "7/s", "1,234/s"
+// "7/s", "1234/s"
 std::string Rate(double perSecond);
 // "0:07", "1:40", "1:02:03"
 std::string Duration(double seconds);
