@@ -137,6 +137,7 @@ TEST_F(Launcher, RefusesWrongArgumentsAndAnswersHelpAndVersion) {
   const std::vector<Case> cases = {
       {{"graceful-find", "--edition", "de"}, 2, "graceful-find: no edition 'de' (en or sk)"},
       {{"graceful-find", "--edition"}, 2, "graceful-find: --edition needs en or sk"},
+      {{"graceful-find", "--edition="}, 2, "graceful-find: no edition '' (en or sk)"},
       {{"graceful-try", "tree.txt"}, 2, "graceful-try: unknown argument: tree.txt"},
       {{"graceful-count", "--help"}, 0, "Usage: graceful-count [--edition en|sk] [--home]"},
       {{"graceful-count", "--version"}, 0, "graceful-count " GRACEFUL_VERSION "\n"},
