@@ -15,7 +15,7 @@
 #include "cli/progress.h"
 #include "cli/work_pump.h"
 #include "common/edge_list_reader.h"
-#include "find/graceful_search.h"
+#include "find/engines/graceful_search.h"
 #include "find/labeling_format.h"
 #include "find/labeling_tables_file.h"
 

@@ -1,4 +1,4 @@
-// The platform's string-to-integer conversion: leading blanks, an optional
+// The standard string-to-integer conversion: leading blanks, an optional
 // sign, decimal digits or hexadecimal ones behind "$", "x", "X", "0x" or "0X",
 // and nothing after the digits. The value must fit a signed 32-bit integer.
 #pragma once

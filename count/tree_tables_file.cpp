@@ -45,24 +45,17 @@ void AppendNumber(std::string& out, long long x) {
 std::string TablesFileName(int n, const CountTexts& texts) { return texts.fileName.With(n); }
 
 TreeTablesFile::TreeTablesFile(int n, const CountTexts& texts)
-    : n_(n),
-      texts_(texts),
-      name_(TablesFileName(n, texts)),
-      own_(std::in_place, name_),
-      file_(*own_),
-      encodedTreeNumber_{ToWindows1250(texts.treeNumber.before),
-                         ToWindows1250(texts.treeNumber.after)},
-      encodedTreeByEdges_{ToWindows1250(texts.treeByEdges.before),
-                          ToWindows1250(texts.treeByEdges.after)},
-      tableTemplate_(TableTemplate(n)) {
-  pending_.reserve(kSendSize + 4096);
-}
+    : TreeTablesFile(n, texts, nullptr) {}
 
 TreeTablesFile::TreeTablesFile(int n, const CountTexts& texts, TextFileWriter& out)
+    : TreeTablesFile(n, texts, &out) {}
+
+TreeTablesFile::TreeTablesFile(int n, const CountTexts& texts, TextFileWriter* out)
     : n_(n),
       texts_(texts),
       name_(TablesFileName(n, texts)),
-      file_(out),
+      own_(out ? nullptr : std::make_unique<TextFileWriter>(name_)),
+      file_(out ? *out : *own_),
       encodedTreeNumber_{ToWindows1250(texts.treeNumber.before),
                          ToWindows1250(texts.treeNumber.after)},
       encodedTreeByEdges_{ToWindows1250(texts.treeByEdges.before),

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "common/text_file.h"
@@ -34,6 +34,8 @@ class TreeTablesFile {
   const std::string& Name() const { return name_; }
 
  private:
+  // Writes into *out, or into a file of its own when out is null.
+  TreeTablesFile(int n, const CountTexts& texts, TextFileWriter* out);
   void Line(std::string_view windows1250);
   void SendIfFull();
   void Send();
@@ -41,7 +43,7 @@ class TreeTablesFile {
   int n_;
   CountTexts texts_;
   std::string name_;
-  std::optional<TextFileWriter> own_;  // the file, when this made it
+  std::unique_ptr<TextFileWriter> own_;  // the file, when this made it
   TextFileWriter& file_;
   // A count at 20 vertices writes 0.9 GB in some 800,000 blocks: each block
   // is copied from a template made once per count, its stars and numbers

@@ -7,7 +7,7 @@
 #include <QTextDocument>
 
 #include "common/edge_list_reader.h"
-#include "find/graceful_search.h"
+#include "find/engines/graceful_search.h"
 #include "find/labeling_format.h"
 #include "find/memo_batch_pump.h"
 #include "toolkit/line_view.h"

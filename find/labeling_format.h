@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/graph.h"
-#include "find/graceful_search.h"
+#include "find/engines/graceful_search.h"
 #include "lang/find_texts.h"
 
 // Appends "(" Labels[v] ")" for v = 1..n.

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "find/graceful_search.h"
+#include "find/engines/graceful_search.h"
 #include "common/step_pump.h"
 #include "lang/try_texts.h"
 #include "try/workbench_state.h"

@@ -14,7 +14,7 @@
 #include "cli/graph6_reader.h"
 #include "cli/input.h"
 #include "common/step_pump.h"
-#include "find/graceful_search.h"
+#include "find/engines/graceful_search.h"
 
 namespace {
 

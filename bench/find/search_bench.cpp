@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "find/engines/labeling_order.h"
-#include "find/graceful_search.h"
+#include "find/engines/graceful_search.h"
 #include "tests/support/graphs.h"
 
 namespace {

@@ -26,7 +26,7 @@
 #include "tests/support/open_files.h"
 #include "toolkit/line_view.h"
 #include "toolkit/message_box.h"
-#include "find/graceful_search.h"
+#include "find/engines/graceful_search.h"
 #include "find/labeling_format.h"
 #include "tests/support/graphs.h"
 #include "lang/texts.h"

@@ -1,4 +1,4 @@
-#include "find/graceful_search.h"
+#include "find/engines/graceful_search.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "find/graceful_search.h"
+#include "find/engines/graceful_search.h"
 #include "find/labeling_format.h"
 #include "find/labeling_table.h"
 #include "tests/support/graphs.h"
