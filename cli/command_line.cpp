@@ -9,6 +9,7 @@
 
 #include "cli/check_command.h"
 #include "cli/count_command.h"
+#include "cli/draw_command.h"
 #include "cli/edition.h"
 #include "cli/find_command.h"
 #include "cli/input.h"
@@ -28,6 +29,8 @@ struct Choices {
   FindOptions find;
   CountOptions countOptions;
   CheckOptions check;
+  std::string picture = "svg";
+  DrawOptions draw;
 };
 
 void AddEdition(CLI::App& command, Choices& choices) {
@@ -75,6 +78,12 @@ bool CountFromText(Choices& choices, const Edition& edition) {
   return true;
 }
 
+PictureFormat PictureFormatNamed(const std::string& name) {
+  if (name == "png") return PictureFormat::Png;
+  if (name == "tikz") return PictureFormat::Tikz;
+  return PictureFormat::Svg;
+}
+
 int RunChosen(const CLI::App& app, Choices& choices) {
   const Edition edition = EditionNamed(choices.edition);
   const Format format = choices.format == "json" ? Format::Json : Format::Tables;
@@ -86,6 +95,14 @@ int RunChosen(const CLI::App& app, Choices& choices) {
     if (!CountFromText(choices, edition)) return kBadInput;
     choices.countOptions.format = format;
     return RunCount(choices.countOptions, edition);
+  }
+  if (app.got_subcommand("draw")) {
+    choices.draw.format = PictureFormatNamed(choices.picture);
+    if (choices.draw.board && choices.draw.format == PictureFormat::Tikz) {
+      UsageError("--format tikz draws the tree only, not --board");
+      return kBadInput;
+    }
+    return RunDraw(choices.draw, edition);
   }
   return RunCheck(choices.check, edition);
 }
@@ -119,6 +136,17 @@ int RunCommandLine(int argc, char** argv) {
       "check", "is the labeling graceful? input: edge list, empty line, labels of vertices 1..n");
   AddEdition(*check, choices);
   check->add_option("INPUT", choices.check.input, "file to read (default or -: standard input)");
+
+  CLI::App* draw = app.add_subcommand(
+      "draw", "the workbench's picture of the tree; input: edge list [, empty line, labels]");
+  AddEdition(*draw, choices);
+  draw->add_option("--format", choices.picture, "svg (default), png or tikz (a LaTeX document)")
+      ->check(CLI::IsMember({"svg", "png", "tikz"}));
+  draw->add_flag("--board", choices.draw.board, "the chessboard of the labeling, not the tree");
+  draw->add_option("-o,--output", choices.draw.output,
+                   "write to FILE (created or replaced), not to standard output")
+      ->type_name("FILE");
+  draw->add_option("INPUT", choices.draw.input, "file to read (default or -: standard input)");
 
   try {
     app.parse(argc, argv);

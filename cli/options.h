@@ -25,6 +25,15 @@ struct CheckOptions {
   std::string input;
 };
 
+enum class PictureFormat { Svg, Png, Tikz };
+
+struct DrawOptions {
+  PictureFormat format = PictureFormat::Svg;
+  bool board = false;  // the chessboard, not the tree
+  std::string output;
+  std::string input;
+};
+
 // The exit statuses besides 0 and the interrupted 128 + signal.
 inline constexpr int kFailed = 1;    // a file fault; check: not graceful
 inline constexpr int kBadInput = 2;  // bad input or usage

@@ -32,6 +32,10 @@ void Output::WriteLine(std::string_view line) {
   }
 }
 
+void Output::Write(std::string_view bytes) {
+  if (std::fwrite(bytes.data(), 1, bytes.size(), stream_) != bytes.size()) FailWrite(errno);
+}
+
 void Output::Flush() {
   if (std::fflush(stream_) != 0) FailWrite(errno);
 }

@@ -23,6 +23,8 @@ class Output {
   // One line as it is (UTF-8: a JSON line, a message) and LF; `line` holds
   // no line break.
   void WriteLine(std::string_view line);
+  // Bytes as they are (a picture).
+  void Write(std::string_view bytes);
   // Hands what is buffered to the file, so that it stays whole whatever
   // happens next.
   void Flush();
