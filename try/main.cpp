@@ -1,7 +1,7 @@
 #include <QApplication>
 
 #include "toolkit/application.h"
-#include "try/workbench_form.h"
+#include "try/workbench_window.h"
 #include "lang/texts.h"
 
 int main(int argc, char** argv) {

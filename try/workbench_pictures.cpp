@@ -12,7 +12,7 @@
 #include "toolkit/widgets.h"
 #include "try/drawing.h"
 #include "try/picture_files.h"
-#include "try/workbench_form.h"
+#include "try/workbench_window.h"
 
 void TForm1::ShowTree(const TVertexSet& present, const TEdgeTable& edges) {
   shownTree_ = DescribeTree(State, present, edges, TNumbers{});

@@ -197,4 +197,19 @@ TEST_F(CountCommandLine, AnInterruptedCountEndsAfterAWholeBlock) {
   }
 }
 
+// graceful runs where there is no display: while it works it has neither Qt
+// nor an X library loaded (only graceful draw's painter has).
+TEST_F(CountCommandLine, LoadsNeitherQtNorAnXLibrary) {
+  const pid_t pid = StartGraceful({"count", "20", "-o", "out"});
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!fs::exists("out") && std::chrono::steady_clock::now() < giveUp)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  const std::string maps = ReadBytes("/proc/" + std::to_string(pid) + "/maps");
+  ::kill(pid, SIGINT);
+  EXPECT_EQ(WaitForExit(pid, std::chrono::seconds(30)), 130);
+  ASSERT_NE(maps.find("libstdc++"), std::string::npos);  // the maps were read
+  EXPECT_EQ(maps.find("libQt6"), std::string::npos);
+  EXPECT_EQ(maps.find("libX11"), std::string::npos);
+}
+
 }  // namespace

@@ -17,7 +17,7 @@
 #include "tests/soak/soak.h"
 #include "tests/support/message_box_recorder.h"
 #include "lang/texts.h"
-#include "try/workbench_form.h"
+#include "try/workbench_window.h"
 
 namespace {
 

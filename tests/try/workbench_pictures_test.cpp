@@ -10,7 +10,7 @@
 
 #include "tests/support/in_temp_dir.h"
 #include "tests/try/workbench_fixture.h"
-#include "tests/try/workbench_form_fixture.h"
+#include "tests/try/workbench_window_fixture.h"
 #include "try/drawing.h"
 #include "try/layout.h"
 #include "try/picture_files.h"

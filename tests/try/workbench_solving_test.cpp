@@ -1,7 +1,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 
-#include "tests/try/workbench_form_fixture.h"
+#include "tests/try/workbench_window_fixture.h"
 #include "tests/try/workbench_fixture.h"
 
 namespace {

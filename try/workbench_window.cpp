@@ -1,4 +1,4 @@
-#include "try/workbench_form.h"
+#include "try/workbench_window.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "try/edge_marks.h"
-#include "try/workbench_form.h"
+#include "try/workbench_window.h"
 #include "toolkit/message_box.h"
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/qt_application.h"

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "tests/try/workbench_form_fixture.h"
+#include "tests/try/workbench_window_fixture.h"
 
 namespace {
 TEST_F(TryEnglishForm, StartsAsAfterEnteringTheMemo) {
