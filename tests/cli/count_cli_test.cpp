@@ -182,8 +182,7 @@ TEST_F(CountCommandLine, AnInterruptedCountEndsAfterAWholeBlock) {
       const std::size_t edgesAt = text.rfind(" written by edges:\r\n");
       ASSERT_NE(edgesAt, std::string::npos);
       const std::string tail = text.substr(text.find('\n', edgesAt) + 1);
-      EXPECT_TRUE(std::regex_match(tail, std::regex("([0-9]+ [0-9]+\r\n){19}\r\n\r\n")))
-          << tail;
+      EXPECT_TRUE(std::regex_match(tail, std::regex("([0-9]+ [0-9]+\r\n){19}\r\n\r\n"))) << tail;
       EXPECT_EQ(text.find("Number of nonisomorphic trees"), std::string::npos);
     } else {
       ASSERT_FALSE(text.empty());
