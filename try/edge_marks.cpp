@@ -13,15 +13,22 @@ std::string DifferenceText(int d) {
 }
 }  // namespace
 
+TDifferenceUses DifferenceUses(const TGraphDef& graph, const TNumbers& numbers) {
+  TDifferenceUses uses{};
+  for (int j = 1; j <= graph.EdgeCount(); ++j) {
+    const int a = numbers[graph.Edges[j].A];
+    const int b = numbers[graph.Edges[j].B];
+    if (a != 0 && b != 0) ++uses[std::abs(a - b)];
+  }
+  return uses;
+}
+
 TEdgeMarks ComputeEdgeMarks(const TWorkbenchState& state, const TNumbers& numbers) {
   const int n = state.n();
   const TEdgeTable& edges = state.Tree.Edges;
-  std::array<int, kMaxVertices + 256> differenceCount{};
+  const TDifferenceUses differenceCount = DifferenceUses(state.Tree, numbers);
   int oppositeCount = 0;
   for (int j = 1; j <= n - 1; ++j) {
-    const int a = numbers[edges[j].A];
-    const int b = numbers[edges[j].B];
-    if (a != 0 && b != 0) ++differenceCount[std::abs(a - b)];
     if (Opposite(edges[j], n)) ++oppositeCount;
   }
   TEdgeMarks marks;

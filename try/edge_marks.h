@@ -24,6 +24,11 @@ struct TEdgeMarks {
   std::array<TEdgeMark, kMaxVertices> Marks;  // 0-based, one per edge in table order
 };
 
+// How many edges of the graph have each difference |a - b|, counting only
+// edges with both ends numbered; numbers read modulo 256 keep it in range.
+using TDifferenceUses = std::array<int, kMaxVertices + 256>;
+TDifferenceUses DifferenceUses(const TGraphDef& graph, const TNumbers& numbers);
+
 // Green: the edge's difference occurs once; red: more than once; blue: an end
 // has no number. Edges through the centre of an even circle are marked a
 // quarter of the way from their first end when there are several of them.
