@@ -18,7 +18,7 @@ namespace {
 
 // Receives the count as the window does and writes each tree at once: a
 // block of the tables file, or a JSON line.
-class CountSink : public TTreeSink {
+class CountSink : public TTreeSink, private TTreeBlocks {
  public:
   CountSink(const CountOptions& options, const Edition& edition, Output& out)
       : options_(options),
@@ -52,9 +52,9 @@ class CountSink : public TTreeSink {
  private:
   void BeginCandidate() override {}
 
-  void NewTree(std::int32_t k, const TAdjTable& table, const TEdgeList& edges) override {
+  void NewTree(std::int32_t k, const TAdjTable&, const TEdgeList& edges) override {
     if (tables_) {
-      tables_->WriteTree(k, table, edges);
+      tables_->WriteTree(k, edges);
     } else {
       Json record;
       record["n"] = options_.n;
@@ -63,16 +63,31 @@ class CountSink : public TTreeSink {
       out_.WriteLine(record.dump());
     }
     written_ = k;
-    if (k == 2) writeStart_ = progress_.Seconds();
     // The first block reaches the file at once: a file that takes nothing
     // fails now, not after the long solve that follows.
     if (k == 1) out_.Flush();
+  }
+
+  // The class engine formats the blocks of the tables file on its workers.
+  TTreeBlocks* Blocks() override { return tables_ ? this : nullptr; }
+  void AppendBlock(std::string& out, std::int32_t k, const TEdgeList& edges) const override {
+    tables_->AppendBlock(out, k, edges);
+  }
+  void WriteBlocks(std::int32_t lastK, std::string_view bytes) override {
+    tables_->WriteBlocks(lastK, bytes);
+    written_ = lastK;
   }
 
   void ShowProgress(std::int32_t count, std::int32_t percent) override {
     if (!solveStart_) solveStart_ = progress_.Seconds();
     shownCount_ = count;
     shownPercent_ = percent;
+    // Trees are written while the search goes on; the line tells of the
+    // writing once every class is solved.
+    if (!writeStart_ && options_.n > kCandidateWalkLimit && count == kFreeTreeCounts[options_.n]) {
+      writeStart_ = progress_.Seconds();
+      writtenBefore_ = written_;
+    }
   }
 
   bool Idle() override { return pump_(); }
@@ -98,9 +113,11 @@ class CountSink : public TTreeSink {
         text += ", " + texts.timeLeft.With(*left);
     } else {
       const double writing = seconds - *writeStart_;
-      text = texts.treesWritten.With(written_, total) + ", " +
-             Rate(writing > 0 ? written_ / writing : 0);
-      if (auto left = TimeLeft(writing, written_, total)) text += ", " + texts.timeLeft.With(*left);
+      const std::int64_t now = written_ - writtenBefore_;
+      text =
+          texts.treesWritten.With(written_, total) + ", " + Rate(writing > 0 ? now / writing : 0);
+      if (auto left = TimeLeft(writing, now, total - writtenBefore_))
+        text += ", " + texts.timeLeft.With(*left);
     }
     progress_.Draw(text);
   }
@@ -112,6 +129,7 @@ class CountSink : public TTreeSink {
   ProgressLine progress_;
   WorkPump pump_;
   std::int32_t written_ = 0;
+  std::int32_t writtenBefore_ = 0;  // trees written while the search went on
   std::int32_t shownCount_ = 0;
   std::int32_t shownPercent_ = 0;
   std::optional<double> solveStart_;

@@ -135,9 +135,11 @@ void TForm1::BeginCandidate() {
   label1Running_ = true;
 }
 
-void TForm1::NewTree(std::int32_t k, const TAdjTable& table, const TEdgeList& edges) {
-  file_->WriteTree(k, table, edges);
+void TForm1::NewTree(std::int32_t k, const TAdjTable&, const TEdgeList& edges) {
+  file_->WriteTree(k, edges);
 }
+
+TTreeBlocks* TForm1::Blocks() { return file_ ? &*file_ : nullptr; }
 
 void TForm1::ShowProgress(std::int32_t count, std::int32_t percent) {
   if (count == shownCount_ && percent == shownPercent_) return;

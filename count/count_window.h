@@ -47,6 +47,7 @@ class TForm1 : public QWidget, private TTreeSink {
   void NewTree(std::int32_t k, const TAdjTable& table, const TEdgeList& edges) override;
   void ShowProgress(std::int32_t count, std::int32_t percent) override;
   bool Idle() override;
+  TTreeBlocks* Blocks() override;
 
   CountTexts texts_;
   // Lives for one count.

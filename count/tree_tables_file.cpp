@@ -21,7 +21,10 @@ std::string TableTemplate(int n) {
   for (int r = 1; r <= n; ++r) {
     text += LastDigit(r);
     text += '|';
-    for (int c = 1; c <= n; ++c) text += "?|";
+    for (int c = 1; c <= n; ++c) {
+      text += r == c ? '=' : ' ';
+      text += '|';
+    }
     text += kLineEnd;
   }
   text += "  ";
@@ -38,6 +41,11 @@ void AppendNumber(std::string& out, long long x) {
   char digits[24];
   const auto end = std::to_chars(digits, digits + sizeof digits, x).ptr;
   out.append(digits, end);
+}
+
+void AppendLine(std::string& out, std::string_view windows1250) {
+  out += windows1250;
+  out += kLineEnd;
 }
 
 }  // namespace
@@ -60,6 +68,8 @@ TreeTablesFile::TreeTablesFile(int n, const CountTexts& texts, TextFileWriter* o
                          ToWindows1250(texts.treeNumber.after)},
       encodedTreeByEdges_{ToWindows1250(texts.treeByEdges.before),
                           ToWindows1250(texts.treeByEdges.after)},
+      header_(ToWindows1250(texts.fileHeader.With(n)) + std::string(kLineEnd) +
+              std::string(kLineEnd) + std::string(kLineEnd)),
       tableTemplate_(TableTemplate(n)) {
   pending_.reserve(kSendSize + 4096);
 }
@@ -73,39 +83,40 @@ TreeTablesFile::~TreeTablesFile() {
   }
 }
 
-void TreeTablesFile::Line(std::string_view windows1250) {
-  pending_ += windows1250;
-  pending_ += kLineEnd;
+void TreeTablesFile::WriteTree(std::int32_t k, const TEdgeList& edges) {
+  AppendBlock(pending_, k, edges);
+  SendIfFull();
 }
 
-void TreeTablesFile::WriteTree(std::int32_t k, const TAdjTable& table, const TEdgeList& edges) {
-  if (k == 1) {
-    Line(ToWindows1250(texts_.fileHeader.With(n_)));
-    Line({});
-    Line({});
-  }
-  pending_ += encodedTreeNumber_[0];
-  AppendNumber(pending_, k);
-  Line(encodedTreeNumber_[1]);
-  const std::size_t start = pending_.size();
-  pending_ += tableTemplate_;
-  const int rowBytes = RowBytes(n_);
-  for (int r = 1; r <= n_; ++r) {
-    char* row = pending_.data() + start + static_cast<std::size_t>((r - 1) * rowBytes);
-    for (int c = 1; c <= n_; ++c) row[2 * c] = table[r][c];
-  }
-  pending_ += encodedTreeByEdges_[0];
-  AppendNumber(pending_, k);
-  Line(encodedTreeByEdges_[1]);
+void TreeTablesFile::AppendBlock(std::string& out, std::int32_t k, const TEdgeList& edges) const {
+  if (k == 1) out += header_;
+  out += encodedTreeNumber_[0];
+  AppendNumber(out, k);
+  AppendLine(out, encodedTreeNumber_[1]);
+  const std::size_t start = out.size();
+  out += tableTemplate_;
+  const auto rowBytes = static_cast<std::size_t>(RowBytes(n_));
+  char* table = out.data() + start;
   for (const auto& [a, b] : edges) {
-    AppendNumber(pending_, a);
-    pending_ += ' ';
-    AppendNumber(pending_, b);
-    pending_ += kLineEnd;
+    table[(a - 1) * rowBytes + 2 * b] = '*';
+    table[(b - 1) * rowBytes + 2 * a] = '*';
   }
-  pending_ += kLineEnd;
-  pending_ += kLineEnd;
-  SendIfFull();
+  out += encodedTreeByEdges_[0];
+  AppendNumber(out, k);
+  AppendLine(out, encodedTreeByEdges_[1]);
+  for (const auto& [a, b] : edges) {
+    AppendNumber(out, a);
+    out += ' ';
+    AppendNumber(out, b);
+    out += kLineEnd;
+  }
+  out += kLineEnd;
+  out += kLineEnd;
+}
+
+void TreeTablesFile::WriteBlocks(std::int32_t, std::string_view bytes) {
+  if (!pending_.empty()) Send();
+  file_.WriteBytes(bytes);
 }
 
 void TreeTablesFile::SendIfFull() {
@@ -118,8 +129,8 @@ void TreeTablesFile::Send() {
 }
 
 void TreeTablesFile::Finish(std::int32_t treeCount) {
-  Line({});
-  Line(ToWindows1250(texts_.result.With(n_, treeCount)));
+  AppendLine(pending_, {});
+  AppendLine(pending_, ToWindows1250(texts_.result.With(n_, treeCount)));
   Close();
 }
 

@@ -8,12 +8,13 @@
 #include <string>
 
 #include "common/text_file.h"
+#include "count/classes/tree_sink.h"
 #include "count/classes/tree_tables.h"
 #include "lang/count_texts.h"
 
 std::string TablesFileName(int n, const CountTexts& texts);
 
-class TreeTablesFile {
+class TreeTablesFile : public TTreeBlocks {
  public:
   // Creates or replaces the file.
   TreeTablesFile(int n, const CountTexts& texts);
@@ -21,12 +22,17 @@ class TreeTablesFile {
   // then only flush it.
   TreeTablesFile(int n, const CountTexts& texts, TextFileWriter& out);
   // Hands over what is still buffered (errors are left to Close and Finish).
-  ~TreeTablesFile();
+  ~TreeTablesFile() override;
   TreeTablesFile(const TreeTablesFile&) = delete;
   TreeTablesFile& operator=(const TreeTablesFile&) = delete;
 
-  // Block k; the header goes before block 1.
-  void WriteTree(std::int32_t k, const TAdjTable& table, const TEdgeList& edges);
+  // Block k of the tree with these edges (row-major order); its table is
+  // drawn from them. The header goes before block 1.
+  void WriteTree(std::int32_t k, const TEdgeList& edges);
+  // The same block appended to out; safe from several threads at once.
+  void AppendBlock(std::string& out, std::int32_t k, const TEdgeList& edges) const override;
+  // Blocks made by AppendBlock, after those written so far.
+  void WriteBlocks(std::int32_t lastK, std::string_view bytes) override;
   // The final count, then closes the file.
   void Finish(std::int32_t treeCount);
   // Closes what has been written (a count that was stopped gets no trailer).
@@ -36,7 +42,6 @@ class TreeTablesFile {
  private:
   // Writes into *out, or into a file of its own when out is null.
   TreeTablesFile(int n, const CountTexts& texts, TextFileWriter* out);
-  void Line(std::string_view windows1250);
   void SendIfFull();
   void Send();
 
@@ -50,6 +55,7 @@ class TreeTablesFile {
   // filled in, and the bytes go out in large pieces.
   std::string encodedTreeNumber_[2];  // the text around k, in Windows-1250
   std::string encodedTreeByEdges_[2];
-  std::string tableTemplate_;  // the table rows, column line and empty line
+  std::string header_;         // the header with its empty lines, in Windows-1250
+  std::string tableTemplate_;  // the table of a tree without edges, column line and empty line
   std::string pending_;
 };

@@ -27,9 +27,10 @@ class TFileSink : public TTreeSink {
  public:
   TFileSink(int n, StepPump& pump) : file_(n, EnglishTexts().count), pump_(pump) {}
   void BeginCandidate() override {}
-  void NewTree(std::int32_t k, const TAdjTable& table, const TEdgeList& edges) override {
-    file_.WriteTree(k, table, edges);
+  void NewTree(std::int32_t k, const TAdjTable&, const TEdgeList& edges) override {
+    file_.WriteTree(k, edges);
   }
+  TTreeBlocks* Blocks() override { return &file_; }
   void ShowProgress(std::int32_t, std::int32_t) override {}
   bool Idle() override { return pump_(); }
   void Finish(std::int32_t count) { file_.Finish(count); }

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <exception>
 #include <mutex>
-#include <numeric>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include "count/classes/free_trees.h"
@@ -20,62 +24,324 @@ namespace {
 constexpr std::int64_t kChunk = 32;
 // Generated trees between two progress calls while generating.
 constexpr std::int64_t kGenerateStride = 4096;
+// Classes formatted in one piece: about 1 MB of text at 20 vertices.
+constexpr std::int64_t kBlocksPerTask = 1024;
+// Pieces formatted ahead of the writer per worker: enough to keep it busy,
+// few enough to keep the memory small.
+constexpr std::size_t kTasksAheadPerWorker = 2;
 
-struct TSharedWork {
-  int n = 0;
-  std::int64_t total = 0;
-  const std::uint8_t* levels = nullptr;  // n bytes per tree
-  std::uint8_t* codes = nullptr;         // n - 1 bytes per tree
-  std::atomic<std::int64_t> next{0};
-  std::atomic<std::int64_t> solved{0};
-  std::atomic<bool> stop{false};
-  std::mutex failureLock;
-  std::exception_ptr failure;
-};
-
-void SolveShare(TSharedWork& work) {
-  try {
-    TLeastCodeSolver solver;
-    TLevelSequence levels(work.n);
-    TTreeCode code;
-    const int n = work.n;
-    for (;;) {
-      const std::int64_t first = work.next.fetch_add(kChunk, std::memory_order_relaxed);
-      if (first >= work.total) return;
-      const std::int64_t last = std::min(work.total, first + kChunk);
-      for (std::int64_t i = first; i < last; ++i) {
-        std::memcpy(levels.data(), work.levels + i * n, n);
-        if (!solver.SolveLevels(levels, code, &work.stop)) return;
-        std::memcpy(work.codes + i * (n - 1), code.data(), n - 1);
-        work.solved.fetch_add(1, std::memory_order_relaxed);
-      }
-      if (work.stop.load(std::memory_order_relaxed)) return;
-    }
-  } catch (...) {
-    std::lock_guard<std::mutex> lock(work.failureLock);
-    if (!work.failure) work.failure = std::current_exception();
-    work.stop = true;
+int MaxDegree(const TLevelSequence& levels) {
+  int degree[kMaxVertices] = {};
+  int lastAtLevel[kMaxVertices + 1] = {};  // a vertex's parent is the latest one level up
+  for (int i = 0; i < static_cast<int>(levels.size()); ++i) {
+    lastAtLevel[levels[i]] = i;
+    if (i == 0) continue;
+    ++degree[i];
+    ++degree[lastAtLevel[levels[i] - 1]];
   }
+  return *std::max_element(degree, degree + levels.size());
 }
 
-// Joins the workers on every way out, a throwing progress call included.
-class TWorkers {
+int LeadingOnes(const std::uint8_t* code, int width) {
+  int ones = 0;
+  while (ones < width && code[ones] == 1) ++ones;
+  return ones;
+}
+
+// The edges of the candidate with this code, in row-major order.
+void CodeEdges(int n, const std::uint8_t* code, TEdgeList& edges) {
+  std::uint32_t higher[kMaxVertices + 1] = {};
+  for (int j = 0; j < n - 1; ++j) higher[code[j]] |= 1u << (code[j] + n - 1 - j);
+  edges.clear();
+  for (int r = 1; r <= n; ++r)
+    for (std::uint32_t bits = higher[r]; bits != 0; bits &= bits - 1)
+      edges.emplace_back(static_cast<std::uint8_t>(r),
+                         static_cast<std::uint8_t>(std::countr_zero(bits)));
+}
+
+// Hands the classes at positions [first, last) of the code order over, with
+// their formatted blocks when the run formats; false stops the run.
+using TTake = std::function<bool(std::int64_t first, std::int64_t last, std::string_view bytes)>;
+
+// One count's classes: every free tree solved on the workers, and the
+// classes handed over in the order of their least codes as soon as every
+// smaller code is known, while the rest are still being solved.
+//
+// When a class is final: a tree's least code begins with at most as many 1s
+// as its largest degree, since each leading 1 is an edge of the vertex
+// labelled 1 (to n, n - 1, ...). So the trees are solved in decreasing
+// order of their largest degree, and once all trees of largest degree d or
+// more are solved, the classes whose codes begin with d 1s are all known:
+// they come next in order, behind those with more leading 1s.
+class TClassRun {
  public:
-  explicit TWorkers(TSharedWork& work) : work_(work) {}
-  ~TWorkers() { Join(); }
-  void Start(int count) {
-    for (int i = 0; i < count; ++i) threads_.emplace_back(SolveShare, std::ref(work_));
-  }
-  void Join() {
-    work_.stop = work_.stop || std::uncaught_exceptions() > 0;
-    for (auto& t : threads_) t.join();
-    threads_.clear();
+  // Blocks, when given, are formatted on the workers.
+  TClassRun(int n, const TTreeBlocks* blocks) : n_(n), width_(n - 1), blocks_(blocks) {}
+  ~TClassRun() { Join(); }
+  TClassRun(const TClassRun&) = delete;
+  TClassRun& operator=(const TClassRun&) = delete;
+
+  // Generates the trees; false when progress asked to stop.
+  bool Generate(const TClassProgress& progress);
+  // Solves and hands every class from position `from` on over in order on
+  // the calling thread; false when progress or take asked to stop.
+  bool Run(int threads, std::int64_t from, const TClassProgress& progress, const TTake& take,
+           std::chrono::microseconds interval);
+  // The least code of the class at this position, once handed over.
+  const std::uint8_t* Code(std::int64_t position) const {
+    return &codes_[static_cast<std::size_t>(ordered_[position]) * width_];
   }
 
  private:
-  TSharedWork& work_;
+  // A piece of the formatted text: the blocks of positions [first, last).
+  struct TTask {
+    std::int64_t first;
+    std::int64_t last;
+    std::string bytes;
+    bool claimed = false;
+    bool done = false;
+  };
+
+  std::int64_t GroupSize(int d) const { return groupEnd_[d] - groupEnd_[d + 1]; }
+  void Work();
+  bool SolveChunk(TLeastCodeSolver& solver, TLevelSequence& levels, TTreeCode& code);
+  void Format(TTask& task, TEdgeList& edges) const;
+  void Release();
+  void QueueTasks(std::size_t ahead);
+  void Tell();
+  void Join();
+
+  const int n_;
+  const std::size_t width_;
+  const TTreeBlocks* const blocks_;
+  std::int64_t total_ = 0;
+  std::vector<std::uint8_t> levels_;  // n bytes per tree, as generated
+  std::vector<std::uint8_t> degree_;  // largest degree per tree
+  std::vector<std::uint32_t> order_;  // the solving order: largest degree first
+  std::vector<std::uint8_t> codes_;   // width bytes per tree
+  // The trees of the known classes in code order: [0, known_). Sized once,
+  // as the workers read it while it grows.
+  std::vector<std::uint32_t> ordered_;
+  std::int64_t known_ = 0;
+  // Trees of largest degree d or more: order_[0, groupEnd_[d]).
+  std::int64_t groupEnd_[kMaxVertices + 2] = {};
+  std::atomic<std::int64_t> groupSolved_[kMaxVertices + 1] = {};
+  int nextRelease_ = 0;  // the leading 1s of the next classes to hand over
+
+  std::atomic<std::int64_t> next_{0};
+  std::atomic<std::int64_t> solved_{0};
+  std::atomic<bool> stop_{false};
+  std::mutex lock_;
+  std::condition_variable workerWake_;
+  std::condition_variable callerWake_;
+  std::deque<TTask> tasks_;  // in order; the front is written next
+  std::int64_t queued_ = 0;  // positions put into tasks
+  bool news_ = false;        // a group was solved or a task formatted
+  bool finished_ = false;
+  std::exception_ptr failure_;
   std::vector<std::thread> threads_;
 };
+
+bool TClassRun::Generate(const TClassProgress& progress) {
+  bool stopped = false;
+  ForEachFreeTree(n_, [&](const TLevelSequence& tree) {
+    levels_.insert(levels_.end(), tree.begin(), tree.end());
+    degree_.push_back(static_cast<std::uint8_t>(MaxDegree(tree)));
+    if (degree_.size() % kGenerateStride == 0 && !progress(0, 0)) stopped = true;
+    return !stopped;
+  });
+  if (stopped) return false;
+  total_ = static_cast<std::int64_t>(degree_.size());
+  for (const std::uint8_t d : degree_) ++groupEnd_[d];
+  for (int d = n_ - 1; d >= 0; --d) groupEnd_[d] += groupEnd_[d + 1];
+  order_.resize(degree_.size());
+  std::int64_t place[kMaxVertices + 1];
+  for (int d = 0; d <= n_ - 1; ++d) place[d] = groupEnd_[d + 1];
+  for (std::uint32_t tree = 0; tree < degree_.size(); ++tree) order_[place[degree_[tree]]++] = tree;
+  codes_.resize(degree_.size() * width_);
+  ordered_.resize(degree_.size());
+  nextRelease_ = n_ - 1;
+  return true;
+}
+
+bool TClassRun::SolveChunk(TLeastCodeSolver& solver, TLevelSequence& levels, TTreeCode& code) {
+  const std::int64_t first = next_.fetch_add(kChunk, std::memory_order_relaxed);
+  const std::int64_t last = std::min(total_, first + kChunk);
+  bool groupSolved = false;
+  for (std::int64_t i = first; i < last; ++i) {
+    const std::size_t tree = order_[i];
+    std::memcpy(levels.data(), &levels_[tree * n_], n_);
+    if (!solver.SolveLevels(levels, code, &stop_)) return false;
+    std::memcpy(&codes_[tree * width_], code.data(), width_);
+    solved_.fetch_add(1, std::memory_order_relaxed);
+    const int d = degree_[tree];
+    if (groupSolved_[d].fetch_add(1, std::memory_order_acq_rel) + 1 == GroupSize(d))
+      groupSolved = true;
+  }
+  if (groupSolved) Tell();
+  return !stop_.load(std::memory_order_relaxed);
+}
+
+void TClassRun::Format(TTask& task, TEdgeList& edges) const {
+  for (std::int64_t p = task.first; p < task.last; ++p) {
+    CodeEdges(n_, Code(p), edges);
+    blocks_->AppendBlock(task.bytes, static_cast<std::int32_t>(p + 1), edges);
+    if (p == task.first) task.bytes.reserve(task.bytes.size() * (task.last - p + 1));
+  }
+}
+
+// Wakes the calling thread.
+void TClassRun::Tell() {
+  {
+    std::lock_guard<std::mutex> lock(lock_);
+    news_ = true;
+  }
+  callerWake_.notify_one();
+}
+
+void TClassRun::Work() {
+  try {
+    TLeastCodeSolver solver;
+    TLevelSequence levels(n_);
+    TTreeCode code;
+    TEdgeList edges;
+    for (;;) {
+      TTask* task = nullptr;
+      {
+        std::unique_lock<std::mutex> lock(lock_);
+        // Formatting first: the writer waits for it, and its text holds memory.
+        for (;;) {
+          if (stop_ || finished_) return;
+          for (TTask& t : tasks_)
+            if (!t.claimed) {
+              task = &t;
+              break;
+            }
+          if (task || next_.load(std::memory_order_relaxed) < total_) break;
+          workerWake_.wait(lock);
+        }
+        if (task) task->claimed = true;
+      }
+      if (task == nullptr) {
+        if (!SolveChunk(solver, levels, code)) return;
+        continue;
+      }
+      Format(*task, edges);
+      {
+        std::lock_guard<std::mutex> lock(lock_);
+        task->done = true;
+        news_ = true;
+      }
+      callerWake_.notify_one();
+    }
+  } catch (...) {
+    {
+      std::lock_guard<std::mutex> lock(lock_);
+      if (!failure_) failure_ = std::current_exception();
+      stop_ = true;
+      news_ = true;
+    }
+    callerWake_.notify_one();
+    workerWake_.notify_all();
+  }
+}
+
+// Hands over the classes that became final: those with nextRelease_ leading
+// 1s, once every tree of at least that largest degree is solved.
+void TClassRun::Release() {
+  while (nextRelease_ >= 1 &&
+         groupSolved_[nextRelease_].load(std::memory_order_acquire) == GroupSize(nextRelease_)) {
+    const std::int64_t start = known_;
+    for (std::int64_t i = 0; i < groupEnd_[nextRelease_]; ++i) {
+      const std::uint32_t tree = order_[i];
+      if (LeadingOnes(&codes_[tree * width_], static_cast<int>(width_)) == nextRelease_)
+        ordered_[known_++] = tree;
+    }
+    std::sort(ordered_.begin() + start, ordered_.begin() + known_,
+              [&](std::uint32_t x, std::uint32_t y) {
+                return std::memcmp(&codes_[x * width_], &codes_[y * width_], width_) < 0;
+              });
+    --nextRelease_;
+  }
+}
+
+void TClassRun::QueueTasks(std::size_t ahead) {
+  bool queued = false;
+  {
+    std::lock_guard<std::mutex> lock(lock_);
+    while (queued_ < known_ && tasks_.size() < ahead) {
+      const std::int64_t last = std::min(known_, queued_ + kBlocksPerTask);
+      tasks_.push_back({queued_, last, {}});
+      queued_ = last;
+      queued = true;
+    }
+  }
+  if (queued) workerWake_.notify_all();
+}
+
+void TClassRun::Join() {
+  {
+    std::lock_guard<std::mutex> lock(lock_);
+    if (!finished_) stop_ = true;
+  }
+  workerWake_.notify_all();
+  for (auto& t : threads_) t.join();
+  threads_.clear();
+}
+
+bool TClassRun::Run(int threads, std::int64_t from, const TClassProgress& progress,
+                    const TTake& take, std::chrono::microseconds interval) {
+  if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  threads = static_cast<int>(std::min<std::int64_t>(threads, total_));
+  for (int i = 0; i < threads; ++i) threads_.emplace_back(&TClassRun::Work, this);
+  const std::size_t ahead = kTasksAheadPerWorker * threads + 1;
+  queued_ = from;
+  std::int64_t delivered = from;
+  bool allSolvedShown = false;
+  auto nextProgress = std::chrono::steady_clock::now() + interval;
+  while (delivered < total_) {
+    std::unique_lock<std::mutex> lock(lock_);
+    callerWake_.wait_until(lock, nextProgress, [&] { return news_ || failure_; });
+    news_ = false;
+    if (failure_) break;
+    lock.unlock();
+    const auto now = std::chrono::steady_clock::now();
+    const std::int64_t solved = solved_.load();
+    // The figure of all solved comes at once; it stays on show while the
+    // rest is written.
+    if (now >= nextProgress || (solved == total_ && !allSolvedShown)) {
+      allSolvedShown = solved == total_;
+      if (!progress(solved, total_)) return false;
+      nextProgress = now + interval;
+    }
+    Release();
+    if (blocks_ == nullptr) {
+      if (delivered < known_ && !take(delivered, known_, {})) return false;
+      delivered = known_;
+      continue;
+    }
+    QueueTasks(ahead);
+    for (;;) {
+      TTask done;
+      {
+        std::lock_guard<std::mutex> hold(lock_);
+        if (tasks_.empty() || !tasks_.front().done) break;
+        done = std::move(tasks_.front());
+        tasks_.pop_front();
+      }
+      if (!take(done.first, done.last, done.bytes)) return false;
+      delivered = done.last;
+      QueueTasks(ahead);
+    }
+  }
+  {
+    std::lock_guard<std::mutex> lock(lock_);
+    finished_ = failure_ == nullptr;
+  }
+  Join();
+  if (failure_) std::rethrow_exception(failure_);
+  return true;
+}
 
 }  // namespace
 
@@ -83,67 +349,27 @@ bool SolveClassCodes(int n, std::vector<std::uint8_t>& codes, const TClassProgre
                      int threads, std::chrono::microseconds interval) {
   codes.clear();
   if (n < 1 || n > kMaxVertices) throw std::invalid_argument("vertex count out of range");
-  std::vector<std::uint8_t> levels;
-  bool stopped = false;
-  ForEachFreeTree(n, [&](const TLevelSequence& tree) {
-    levels.insert(levels.end(), tree.begin(), tree.end());
-    const auto count = static_cast<std::int64_t>(levels.size()) / n;
-    if (count % kGenerateStride == 0 && !progress(0, 0)) stopped = true;
-    return !stopped;
-  });
-  if (stopped) return false;
-
-  TSharedWork work;
-  work.n = n;
-  work.total = static_cast<std::int64_t>(levels.size()) / n;
-  work.levels = levels.data();
-  std::vector<std::uint8_t> unsorted(static_cast<std::size_t>(work.total) * (n - 1));
-  work.codes = unsorted.data();
-  {
-    TWorkers workers(work);
-    if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    workers.Start(static_cast<int>(std::min<std::int64_t>(threads, work.total)));
-    while (work.solved.load() < work.total && !work.stop.load()) {
-      std::this_thread::sleep_for(interval);
-      if (!progress(work.solved.load(), work.total)) {
-        work.stop = true;
-        stopped = true;
-      }
-    }
-    workers.Join();
-  }
-  if (work.failure) std::rethrow_exception(work.failure);
-  // The last figure stays on show while the classes are written.
-  if (!stopped && !progress(work.total, work.total)) stopped = true;
-  if (stopped) return false;
-  std::vector<std::uint8_t>().swap(levels);
-
-  std::vector<std::uint32_t> order(static_cast<std::size_t>(work.total));
-  std::iota(order.begin(), order.end(), 0u);
+  if (n == 1) return true;  // one class, with an empty code
+  TClassRun run(n, nullptr);
+  if (!run.Generate(progress)) return false;
   const std::size_t width = n - 1;
-  std::sort(order.begin(), order.end(), [&](std::uint32_t x, std::uint32_t y) {
-    return std::memcmp(&unsorted[x * width], &unsorted[y * width], width) < 0;
-  });
-  codes.resize(unsorted.size());
-  for (std::size_t k = 0; k < order.size(); ++k)
-    std::memcpy(&codes[k * width], &unsorted[order[k] * width], width);
-  return true;
+  const bool solved = run.Run(
+      threads, 0, progress,
+      [&](std::int64_t first, std::int64_t last, std::string_view) {
+        for (std::int64_t p = first; p < last; ++p)
+          codes.insert(codes.end(), run.Code(p), run.Code(p) + width);
+        return true;
+      },
+      interval);
+  if (!solved) codes.clear();
+  return solved;
 }
 
 void CodeToTree(int n, const std::uint8_t* code, TAdjTable& table, TEdgeList& edges) {
   for (int r = 1; r <= n; ++r)
     for (int c = 1; c <= n; ++c) table[r][c] = r == c ? '=' : ' ';
-  for (int j = 0; j < n - 1; ++j) {
-    const int diff = n - 1 - j;
-    const int low = code[j];
-    table[low][low + diff] = '*';
-    table[low + diff][low] = '*';
-  }
-  edges.clear();
-  for (int r = 1; r <= n; ++r)
-    for (int c = r + 1; c <= n; ++c)
-      if (table[r][c] == '*')
-        edges.emplace_back(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(c));
+  CodeEdges(n, code, edges);
+  for (const auto& [low, high] : edges) table[low][high] = table[high][low] = '*';
 }
 
 std::int32_t EnumerateTreeClasses(int n, TTreeSink& sink, StepPump* pump, int threads) {
@@ -160,24 +386,34 @@ std::int32_t EnumerateTreeClasses(int n, TTreeSink& sink, StepPump* pump, int th
   CodeToTree(n, star.data(), table, edges);
   sink.NewTree(1, table, edges);
   if (!goOn()) return 1;
-  std::vector<std::uint8_t> codes;
-  const bool solved = SolveClassCodes(
-      n, codes,
-      [&](std::int64_t done, std::int64_t total) {
-        if (total > 0)
-          sink.ShowProgress(static_cast<std::int32_t>(done),
-                            static_cast<std::int32_t>(done * 99 / total));
-        return goOn();
+  auto progress = [&](std::int64_t done, std::int64_t total) {
+    if (total > 0)
+      sink.ShowProgress(static_cast<std::int32_t>(done),
+                        static_cast<std::int32_t>(done * 99 / total));
+    return goOn();
+  };
+  TTreeBlocks* blocks = sink.Blocks();
+  TClassRun run(n, blocks);
+  if (!run.Generate(progress)) return 1;
+  std::int32_t reported = 1;
+  run.Run(
+      threads, 1, progress,
+      [&](std::int64_t first, std::int64_t last, std::string_view bytes) {
+        if (first == 1 && !std::equal(star.begin(), star.end(), run.Code(0)))
+          throw std::logic_error("the star is not the first class");
+        if (blocks) {
+          blocks->WriteBlocks(static_cast<std::int32_t>(last), bytes);
+          reported = static_cast<std::int32_t>(last);
+          return goOn();
+        }
+        for (std::int64_t p = first; p < last; ++p) {
+          CodeToTree(n, run.Code(p), table, edges);
+          reported = static_cast<std::int32_t>(p + 1);
+          sink.NewTree(reported, table, edges);
+          if (!goOn()) return false;
+        }
+        return true;
       },
-      threads);
-  if (!solved) return 1;
-  if (codes.size() < width || !std::equal(star.begin(), star.end(), codes.begin()))
-    throw std::logic_error("the star is not the first class");
-  const auto count = static_cast<std::int32_t>(codes.size() / width);
-  for (std::int32_t k = 2; k <= count; ++k) {
-    CodeToTree(n, &codes[static_cast<std::size_t>(k - 1) * width], table, edges);
-    sink.NewTree(k, table, edges);
-    if (!goOn()) return k;
-  }
-  return count;
+      std::chrono::milliseconds(5));
+  return reported;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "count/candidate.h"
+#include "count/classes/class_engine.h"
 #include "count/count_trees.h"
 #include "count/tree_enumeration.h"
 #include "lang/count_texts.h"
@@ -11,26 +12,46 @@
 
 namespace {
 
-// Writes every tree of a count into its tables file, as the window does.
-// Idle refuses once stopAfter trees are written, when that is set.
-struct FileSink : TTreeSink {
+// Writes every tree of a count into its tables file, as the window does:
+// block by block, or, when inBlocks is set, as blocks the class engine
+// formats on its workers. Idle refuses once stopAfter trees are written,
+// when that is set.
+struct FileSink : TTreeSink, TTreeBlocks {
   TreeTablesFile& file;
+  bool inBlocks = false;
   std::int32_t stopAfter = -1;
   std::int32_t written = 0;
   explicit FileSink(TreeTablesFile& f) : file(f) {}
   void BeginCandidate() override {}
-  void NewTree(std::int32_t k, const TAdjTable& table, const TEdgeList& edges) override {
-    file.WriteTree(k, table, edges);
+  void NewTree(std::int32_t k, const TAdjTable&, const TEdgeList& edges) override {
+    file.WriteTree(k, edges);
     written = k;
   }
   void ShowProgress(std::int32_t, std::int32_t) override {}
-  bool Idle() override { return written != stopAfter; }
+  bool Idle() override { return stopAfter < 0 || written < stopAfter; }
+  TTreeBlocks* Blocks() override { return inBlocks ? this : nullptr; }
+  void AppendBlock(std::string& out, std::int32_t k, const TEdgeList& edges) const override {
+    file.AppendBlock(out, k, edges);
+  }
+  void WriteBlocks(std::int32_t lastK, std::string_view bytes) override {
+    file.WriteBlocks(lastK, bytes);
+    written = lastK;
+  }
 };
 
 std::string WriteCount(int n, const CountTexts& texts) {
   TreeTablesFile file(n, texts);
   FileSink sink(file);
   file.Finish(EnumerateTrees(n, sink));
+  return ReadBytes(file.Name());
+}
+
+// The class engine's count with threads workers.
+std::string WriteClasses(int n, bool inBlocks, int threads) {
+  TreeTablesFile file(n, EnglishCountTexts());
+  FileSink sink(file);
+  sink.inBlocks = inBlocks;
+  file.Finish(EnumerateTreeClasses(n, sink, nullptr, threads));
   return ReadBytes(file.Name());
 }
 
@@ -70,7 +91,7 @@ TEST_F(TablesFileTest, RowsAndColumnsFromTenOnAreLabelledByTheirLastDigit) {
   for (int v = 2; v <= 20; ++v) star.emplace_back(1, v);
   {
     TreeTablesFile file(20, EnglishCountTexts());
-    file.WriteTree(1, AdjTable(star, 20), star);
+    file.WriteTree(1, star);
     file.Finish(1);
   }
   std::vector<std::string> lines;
@@ -89,9 +110,30 @@ TEST_F(TablesFileTest, RowsAndColumnsFromTenOnAreLabelledByTheirLastDigit) {
   EXPECT_EQ(lines[45], "1 20\r");
 }
 
+// The blocks the class engine formats on its workers and writes many at a
+// time make the same file as writing tree by tree, whatever the number of
+// workers: the candidate walk's where it runs, and block-by-block writing
+// above.
+TEST_F(TablesFileTest, BlocksFormattedOnTheWorkersMakeTheSameFile) {
+  for (const int n : {2, 3, 4, 11}) {
+    SCOPED_TRACE("n = " + std::to_string(n));
+    const std::string walk = WriteCount(n, EnglishCountTexts());
+    EXPECT_TRUE(WriteClasses(n, true, 2) == walk);
+  }
+  for (const int n : {12, 13}) {
+    SCOPED_TRACE("n = " + std::to_string(n));
+    const std::string byTree = WriteClasses(n, false, 1);
+    for (const int threads : {1, 2, 4}) {
+      SCOPED_TRACE(std::to_string(threads) + " workers");
+      EXPECT_TRUE(WriteClasses(n, true, threads) == byTree);
+    }
+  }
+}
+
 // The blocks go out in large pieces: a count that stops, whether the file is
 // closed or only dropped (a failure elsewhere), still leaves every block
-// written before the stop, and nothing after it.
+// written before the stop, and nothing after it. Tree by tree it stops right
+// after the tree Idle refused; in blocks after the piece that reached it.
 TEST_F(TablesFileTest, AStoppedCountLeavesEveryBlockWrittenBeforeTheStop) {
   const int n = 14;  // some 2 MB, so the stop comes after a piece went out
   std::string whole;
@@ -101,21 +143,33 @@ TEST_F(TablesFileTest, AStoppedCountLeavesEveryBlockWrittenBeforeTheStop) {
     file.Finish(CountTrees(n, sink));
     whole = ReadBytes(file.Name());
   }
-  const std::size_t blockEnd = whole.find("TREE NO. 2001:");
-  ASSERT_NE(blockEnd, std::string::npos);
-  for (const bool close : {true, false}) {
-    SCOPED_TRACE(close ? "closed" : "dropped");
-    {
-      TreeTablesFile file(n, EnglishCountTexts());
-      FileSink sink(file);
-      sink.stopAfter = 2000;
-      EXPECT_EQ(CountTrees(n, sink), 2000);
-      if (close) file.Close();
+  for (const bool inBlocks : {false, true}) {
+    for (const bool close : {true, false}) {
+      SCOPED_TRACE(std::string(inBlocks ? "in blocks, " : "by tree, ") +
+                   (close ? "closed" : "dropped"));
+      std::int32_t written = 0;
+      {
+        TreeTablesFile file(n, EnglishCountTexts());
+        FileSink sink(file);
+        sink.inBlocks = inBlocks;
+        sink.stopAfter = 2000;
+        EXPECT_EQ(CountTrees(n, sink), sink.written);
+        written = sink.written;
+        if (close) file.Close();
+      }
+      if (inBlocks) {
+        EXPECT_GE(written, 2000);
+        EXPECT_LT(written, 3159);
+      } else {
+        EXPECT_EQ(written, 2000);
+      }
+      const std::size_t blockEnd = whole.find("TREE NO. " + std::to_string(written + 1) + ":");
+      ASSERT_NE(blockEnd, std::string::npos);
+      // Compared as a whole: a printed difference of megabytes helps nobody.
+      const std::string text = ReadBytes(TablesFileName(n, EnglishCountTexts()));
+      EXPECT_EQ(text.size(), blockEnd);
+      EXPECT_TRUE(text == whole.substr(0, blockEnd));
     }
-    // Compared as a whole: a printed difference of megabytes helps nobody.
-    const std::string text = ReadBytes(TablesFileName(n, EnglishCountTexts()));
-    EXPECT_EQ(text.size(), blockEnd);
-    EXPECT_TRUE(text == whole.substr(0, blockEnd));
   }
 }
 

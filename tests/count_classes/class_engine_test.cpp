@@ -117,12 +117,15 @@ TEST(ClassEngine, ShowsGrowingProgressBelowAHundredAndBeginsFirst) {
   EXPECT_GE(sink.idles, 7741);
 }
 
-TEST(ClassEngine, StopsWhileSolvingWithOnlyTheStarReported) {
+// Classes whose place is known are reported while the search goes on; a
+// stop then leaves the star and those reported before it, numbered in order.
+TEST(ClassEngine, StopsWhileSolvingWithTheClassesReportedSoFar) {
   TKeepingSink sink(18);
   sink.stopWhenSolving = true;
-  EXPECT_EQ(EnumerateTreeClasses(18, sink), 1);
-  ASSERT_EQ(sink.blocks.size(), 1u);
-  EXPECT_EQ(sink.blocks[0].k, 1);
+  const std::int32_t reported = EnumerateTreeClasses(18, sink);
+  ASSERT_EQ(sink.blocks.size(), static_cast<std::size_t>(reported));
+  EXPECT_LT(reported, 123867);
+  for (std::int32_t k = 1; k <= reported; ++k) ASSERT_EQ(sink.blocks[k - 1].k, k);
   EXPECT_EQ(sink.blocks[0].rows[0], "=*****************");
   EXPECT_EQ(sink.progress.size(), 1u);
   EXPECT_LT(sink.progress[0].first, 123867);
