@@ -7,6 +7,7 @@
 #include <cstring>
 #include <deque>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -22,8 +23,10 @@ namespace {
 // Trees handed to a worker at a time: small enough to share the tail of the
 // work evenly, large enough to keep the shared counter cold.
 constexpr std::int64_t kChunk = 32;
-// Generated trees between two progress calls while generating.
-constexpr std::int64_t kGenerateStride = 4096;
+// Rooted trees generated between two progress calls while generating (a
+// millisecond or two): counted over the rooted trees, as the free ones among
+// them are sparse early in the walk.
+constexpr std::int64_t kGenerateStride = 1 << 16;
 // Classes formatted in one piece: about 1 MB of text at 20 vertices.
 constexpr std::int64_t kBlocksPerTask = 1024;
 // Pieces formatted ahead of the writer per worker: enough to keep it busy,
@@ -59,6 +62,39 @@ void CodeEdges(int n, const std::uint8_t* code, TEdgeList& edges) {
                          static_cast<std::uint8_t>(std::countr_zero(bits)));
 }
 
+// A least code packed five bits a digit, the most significant first, so
+// that keys compare as codes do: a known group of classes is sorted in a few
+// milliseconds on the calling thread, without touching the codes.
+struct TCodeKey {
+  std::uint64_t high;  // digits 0..11
+  std::uint64_t low;   // digits 12..18
+  auto operator<=>(const TCodeKey&) const = default;
+};
+constexpr int kHighDigits = 12;
+constexpr int kDigitBits = 5;
+static_assert(kMaxVertices - 1 <= 2 * kHighDigits && kMaxVertices < (1 << kDigitBits));
+
+TCodeKey PackCode(const std::uint8_t* code, int width) {
+  TCodeKey key{};
+  for (int j = 0; j < 2 * kHighDigits; ++j) {
+    std::uint64_t& part = j < kHighDigits ? key.high : key.low;
+    part = (part << kDigitBits) | (j < width ? code[j] : 0u);
+  }
+  return key;
+}
+
+void UnpackCode(TCodeKey key, int width, std::uint8_t* code) {
+  for (int j = 2 * kHighDigits - 1; j >= 0; --j) {
+    std::uint64_t& part = j < kHighDigits ? key.high : key.low;
+    if (j < width) code[j] = static_cast<std::uint8_t>(part & ((1u << kDigitBits) - 1));
+    part >>= kDigitBits;
+  }
+}
+
+// Trees stored per piece: a large store grown by copying would hold up the
+// calling thread for tenths of a second at 20 vertices.
+constexpr std::size_t kTreesPerPiece = std::size_t{1} << 15;
+
 // Hands the classes at positions [first, last) of the code order over, with
 // their formatted blocks when the run formats; false stops the run.
 using TTake = std::function<bool(std::int64_t first, std::int64_t last, std::string_view bytes)>;
@@ -87,9 +123,10 @@ class TClassRun {
   // the calling thread; false when progress or take asked to stop.
   bool Run(int threads, std::int64_t from, const TClassProgress& progress, const TTake& take,
            std::chrono::microseconds interval);
-  // The least code of the class at this position, once handed over.
-  const std::uint8_t* Code(std::int64_t position) const {
-    return &codes_[static_cast<std::size_t>(ordered_[position]) * width_];
+  // The least code (width bytes) of the class at this position, once
+  // handed over.
+  void Code(std::int64_t position, std::uint8_t* code) const {
+    UnpackCode(ordered_[position], static_cast<int>(width_), code);
   }
 
  private:
@@ -115,13 +152,16 @@ class TClassRun {
   const std::size_t width_;
   const TTreeBlocks* const blocks_;
   std::int64_t total_ = 0;
-  std::vector<std::uint8_t> levels_;  // n bytes per tree, as generated
+  // n bytes per tree, as generated, in pieces of kTreesPerPiece trees.
+  std::vector<std::unique_ptr<std::uint8_t[]>> levels_;
   std::vector<std::uint8_t> degree_;  // largest degree per tree
   std::vector<std::uint32_t> order_;  // the solving order: largest degree first
-  std::vector<std::uint8_t> codes_;   // width bytes per tree
-  // The trees of the known classes in code order: [0, known_). Sized once,
-  // as the workers read it while it grows.
-  std::vector<std::uint32_t> ordered_;
+  // width bytes per tree, in solving order. Neither this nor ordered_ is
+  // cleared first: the workers' writing brings their pages in.
+  std::unique_ptr<std::uint8_t[]> codes_;
+  // The known classes in code order: [0, known_). Sized once, as the
+  // workers read it while it grows.
+  std::unique_ptr<TCodeKey[]> ordered_;
   std::int64_t known_ = 0;
   // Trees of largest degree d or more: order_[0, groupEnd_[d]).
   std::int64_t groupEnd_[kMaxVertices + 2] = {};
@@ -135,6 +175,9 @@ class TClassRun {
   std::condition_variable workerWake_;
   std::condition_variable callerWake_;
   std::deque<TTask> tasks_;  // in order; the front is written next
+  // Texts already written, kept for reuse: fresh pages for every piece
+  // would cost the kernel more than the writing.
+  std::vector<std::string> spare_;
   std::int64_t queued_ = 0;  // positions put into tasks
   bool news_ = false;        // a group was solved or a task formatted
   bool finished_ = false;
@@ -144,10 +187,16 @@ class TClassRun {
 
 bool TClassRun::Generate(const TClassProgress& progress) {
   bool stopped = false;
-  ForEachFreeTree(n_, [&](const TLevelSequence& tree) {
-    levels_.insert(levels_.end(), tree.begin(), tree.end());
-    degree_.push_back(static_cast<std::uint8_t>(MaxDegree(tree)));
-    if (degree_.size() % kGenerateStride == 0 && !progress(0, 0)) stopped = true;
+  std::int64_t rooted = 0;
+  ForEachRootedTree(n_, [&](const TLevelSequence& tree) {
+    if (++rooted % kGenerateStride == 0 && !progress(0, 0)) stopped = true;
+    if (IsCentreRooted(tree)) {
+      const std::size_t kept = degree_.size() % kTreesPerPiece;
+      if (kept == 0)
+        levels_.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(kTreesPerPiece * n_));
+      std::copy(tree.begin(), tree.end(), &levels_.back()[kept * n_]);
+      degree_.push_back(static_cast<std::uint8_t>(MaxDegree(tree)));
+    }
     return !stopped;
   });
   if (stopped) return false;
@@ -158,8 +207,8 @@ bool TClassRun::Generate(const TClassProgress& progress) {
   std::int64_t place[kMaxVertices + 1];
   for (int d = 0; d <= n_ - 1; ++d) place[d] = groupEnd_[d + 1];
   for (std::uint32_t tree = 0; tree < degree_.size(); ++tree) order_[place[degree_[tree]]++] = tree;
-  codes_.resize(degree_.size() * width_);
-  ordered_.resize(degree_.size());
+  codes_ = std::make_unique_for_overwrite<std::uint8_t[]>(degree_.size() * width_);
+  ordered_ = std::make_unique_for_overwrite<TCodeKey[]>(degree_.size());
   nextRelease_ = n_ - 1;
   return true;
 }
@@ -170,9 +219,9 @@ bool TClassRun::SolveChunk(TLeastCodeSolver& solver, TLevelSequence& levels, TTr
   bool groupSolved = false;
   for (std::int64_t i = first; i < last; ++i) {
     const std::size_t tree = order_[i];
-    std::memcpy(levels.data(), &levels_[tree * n_], n_);
+    std::memcpy(levels.data(), &levels_[tree / kTreesPerPiece][tree % kTreesPerPiece * n_], n_);
     if (!solver.SolveLevels(levels, code, &stop_)) return false;
-    std::memcpy(&codes_[tree * width_], code.data(), width_);
+    std::memcpy(&codes_[i * width_], code.data(), width_);
     solved_.fetch_add(1, std::memory_order_relaxed);
     const int d = degree_[tree];
     if (groupSolved_[d].fetch_add(1, std::memory_order_acq_rel) + 1 == GroupSize(d))
@@ -183,8 +232,10 @@ bool TClassRun::SolveChunk(TLeastCodeSolver& solver, TLevelSequence& levels, TTr
 }
 
 void TClassRun::Format(TTask& task, TEdgeList& edges) const {
+  std::uint8_t code[kMaxVertices];
   for (std::int64_t p = task.first; p < task.last; ++p) {
-    CodeEdges(n_, Code(p), edges);
+    Code(p, code);
+    CodeEdges(n_, code, edges);
     blocks_->AppendBlock(task.bytes, static_cast<std::int32_t>(p + 1), edges);
     if (p == task.first) task.bytes.reserve(task.bytes.size() * (task.last - p + 1));
   }
@@ -220,7 +271,13 @@ void TClassRun::Work() {
           if (task || next_.load(std::memory_order_relaxed) < total_) break;
           workerWake_.wait(lock);
         }
-        if (task) task->claimed = true;
+        if (task) {
+          task->claimed = true;
+          if (!spare_.empty()) {
+            task->bytes = std::move(spare_.back());
+            spare_.pop_back();
+          }
+        }
       }
       if (task == nullptr) {
         if (!SolveChunk(solver, levels, code)) return;
@@ -253,14 +310,11 @@ void TClassRun::Release() {
          groupSolved_[nextRelease_].load(std::memory_order_acquire) == GroupSize(nextRelease_)) {
     const std::int64_t start = known_;
     for (std::int64_t i = 0; i < groupEnd_[nextRelease_]; ++i) {
-      const std::uint32_t tree = order_[i];
-      if (LeadingOnes(&codes_[tree * width_], static_cast<int>(width_)) == nextRelease_)
-        ordered_[known_++] = tree;
+      const std::uint8_t* code = &codes_[i * width_];
+      if (LeadingOnes(code, static_cast<int>(width_)) == nextRelease_)
+        ordered_[known_++] = PackCode(code, static_cast<int>(width_));
     }
-    std::sort(ordered_.begin() + start, ordered_.begin() + known_,
-              [&](std::uint32_t x, std::uint32_t y) {
-                return std::memcmp(&codes_[x * width_], &codes_[y * width_], width_) < 0;
-              });
+    std::sort(&ordered_[start], &ordered_[known_]);
     --nextRelease_;
   }
 }
@@ -331,6 +385,11 @@ bool TClassRun::Run(int threads, std::int64_t from, const TClassProgress& progre
       }
       if (!take(done.first, done.last, done.bytes)) return false;
       delivered = done.last;
+      done.bytes.clear();
+      {
+        std::lock_guard<std::mutex> hold(lock_);
+        spare_.push_back(std::move(done.bytes));
+      }
       QueueTasks(ahead);
     }
   }
@@ -356,8 +415,8 @@ bool SolveClassCodes(int n, std::vector<std::uint8_t>& codes, const TClassProgre
   const bool solved = run.Run(
       threads, 0, progress,
       [&](std::int64_t first, std::int64_t last, std::string_view) {
-        for (std::int64_t p = first; p < last; ++p)
-          codes.insert(codes.end(), run.Code(p), run.Code(p) + width);
+        codes.resize(static_cast<std::size_t>(last) * width);
+        for (std::int64_t p = first; p < last; ++p) run.Code(p, &codes[p * width]);
         return true;
       },
       interval);
@@ -399,15 +458,20 @@ std::int32_t EnumerateTreeClasses(int n, TTreeSink& sink, StepPump* pump, int th
   run.Run(
       threads, 1, progress,
       [&](std::int64_t first, std::int64_t last, std::string_view bytes) {
-        if (first == 1 && !std::equal(star.begin(), star.end(), run.Code(0)))
-          throw std::logic_error("the star is not the first class");
+        std::uint8_t code[kMaxVertices];
+        if (first == 1) {
+          run.Code(0, code);
+          if (!std::equal(star.begin(), star.end(), code))
+            throw std::logic_error("the star is not the first class");
+        }
         if (blocks) {
           blocks->WriteBlocks(static_cast<std::int32_t>(last), bytes);
           reported = static_cast<std::int32_t>(last);
           return goOn();
         }
         for (std::int64_t p = first; p < last; ++p) {
-          CodeToTree(n, run.Code(p), table, edges);
+          run.Code(p, code);
+          CodeToTree(n, code, table, edges);
           reported = static_cast<std::int32_t>(p + 1);
           sink.NewTree(reported, table, edges);
           if (!goOn()) return false;

@@ -2,9 +2,12 @@
 // candidate: every unlabeled tree is generated once, its least code found on
 // all cores, and the classes reported in the order of their least codes with
 // the numbering that code gives - the same trees, order and vertex numbers as
-// the candidate enumeration. The trees come from free_trees.h, the codes
-// from least_code.h. Hooks: TClassProgress for the bare codes, a TTreeSink
-// (and a pump) for the whole count.
+// the candidate enumeration. A class is reported as soon as every class
+// before it is known, so reporting (and writing the file) goes on while the
+// rest are solved. The trees come from free_trees.h, the codes from
+// least_code.h. Hooks: TClassProgress for the bare codes, a TTreeSink (and a
+// pump) for the whole count, its TTreeBlocks for text formatted on the
+// workers.
 #pragma once
 
 #include <chrono>
@@ -34,10 +37,12 @@ void CodeToTree(int n, const std::uint8_t* code, TAdjTable& table, TEdgeList& ed
 
 // The whole count (n = 2..20) with the notifications of EnumerateTrees:
 // BeginCandidate once at the start; NewTree for tree 1 (the star, always the
-// first candidate) at once; ShowProgress(classes solved, percent 0..99) and
-// Idle every few milliseconds while solving; then NewTree for every further
-// class in order, each followed by Idle. Idle returning false, or the pump
-// (when given) returning false, stops the count promptly. Returns the number
-// of trees reported.
+// first candidate) at once; then, while solving, ShowProgress(classes solved,
+// percent 0..99) every few milliseconds and the further classes in order as
+// their places become known, and once all are solved the rest of them. The
+// classes come by NewTree, each followed by Idle, or, when the sink has
+// Blocks, as blocks formatted on the workers, each piece followed by Idle.
+// Idle returning false, or the pump (when given) returning false, stops the
+// count promptly. Returns the number of trees reported.
 std::int32_t EnumerateTreeClasses(int n, TTreeSink& sink, StepPump* pump = nullptr,
                                   int threads = 0);
