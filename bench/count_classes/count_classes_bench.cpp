@@ -1,13 +1,16 @@
 // The whole count by the class engine on all cores, with every block written
 // to "tables(n).txt" in a scratch directory as the counter window does, and
 // the step pump called at every Idle. Reports wall time (median of the
-// repetitions), classes, bytes written and the process's peak resident
-// memory. The peak is per process: run one n at a time for its own figure,
-// e.g. count_classes_bench --benchmark_filter=/18/
+// repetitions), classes, bytes written, the time from the last class solved
+// to the file closed (the writing the search could not hide), the longest
+// wait between two Idle calls (how long a window would not answer) and the
+// process's peak resident memory. The peak is per process: run one n at a
+// time for its own figure, e.g. count_classes_bench --benchmark_filter=/18/
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <numeric>
@@ -23,6 +26,10 @@
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
 class TFileSink : public TTreeSink {
  public:
   TFileSink(int n, StepPump& pump) : file_(n, EnglishTexts().count), pump_(pump) {}
@@ -31,14 +38,30 @@ class TFileSink : public TTreeSink {
     file_.WriteTree(k, edges);
   }
   TTreeBlocks* Blocks() override { return &file_; }
-  void ShowProgress(std::int32_t, std::int32_t) override {}
-  bool Idle() override { return pump_(); }
-  void Finish(std::int32_t count) { file_.Finish(count); }
+  void ShowProgress(std::int32_t, std::int32_t percent) override {
+    if (percent == 99 && !allSolved_) allSolved_ = Clock::now();
+  }
+  bool Idle() override {
+    const Clock::time_point now = Clock::now();
+    if (lastIdle_) longestWait_ = std::max(longestWait_, now - *lastIdle_);
+    lastIdle_ = now;
+    return pump_();
+  }
+  void Finish(std::int32_t count) {
+    file_.Finish(count);
+    afterSolve_ = Clock::now() - allSolved_.value_or(Clock::now());
+  }
   const std::string& Name() const { return file_.Name(); }
+  double AfterSolveSeconds() const { return Seconds(afterSolve_); }
+  double LongestWaitSeconds() const { return Seconds(longestWait_); }
 
  private:
   TreeTablesFile file_;
   StepPump& pump_;
+  std::optional<Clock::time_point> allSolved_;
+  std::optional<Clock::time_point> lastIdle_;
+  Clock::duration afterSolve_{};
+  Clock::duration longestWait_{};
 };
 
 double PeakResidentMegabytes() {
@@ -52,15 +75,21 @@ void BM_CountClasses(benchmark::State& state) {
   const TempWorkDir scratch("count_classes_bench");
   std::int32_t classes = 0;
   std::uintmax_t bytes = 0;
+  double afterSolve = 0;
+  double longestWait = 0;
   for (auto _ : state) {
     StepPump pump;
     TFileSink sink(n, pump);
     classes = EnumerateTreeClasses(n, sink, &pump);
     sink.Finish(classes);
     bytes = std::filesystem::file_size(sink.Name());
+    afterSolve = sink.AfterSolveSeconds();
+    longestWait = sink.LongestWaitSeconds();
   }
   state.counters["classes"] = classes;
   state.counters["file_MB"] = static_cast<double>(bytes) / 1e6;
+  state.counters["after_solve_ms"] = afterSolve * 1e3;
+  state.counters["longest_wait_ms"] = longestWait * 1e3;
   state.counters["peak_RSS_MB"] = PeakResidentMegabytes();
 }
 
