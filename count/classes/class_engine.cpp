@@ -370,8 +370,10 @@ bool TClassRun::Run(int threads, std::int64_t from, const TClassProgress& progre
     }
     Release();
     if (blocks_ == nullptr) {
-      if (delivered < known_ && !take(delivered, known_, {})) return false;
-      delivered = known_;
+      if (delivered < known_) {
+        if (!take(delivered, known_, {})) return false;
+        delivered = known_;
+      }
       continue;
     }
     QueueTasks(ahead);

@@ -34,6 +34,7 @@ class TKeepingSink : public TTreeSink {
   bool stopWhenSolving = false;  // the first Idle after a progress report returns false
   int stopAfterTrees = -1;       // Idle after this many trees returns false
   bool throwInProgress = false;
+  int blocksWhenAllSolved = -1;  // trees reported before the figure of all solved
 
   void BeginCandidate() override {
     if (!blocks.empty() || !progress.empty()) beginAfterOther = true;
@@ -46,6 +47,8 @@ class TKeepingSink : public TTreeSink {
   }
   void ShowProgress(std::int32_t count, std::int32_t percent) override {
     if (throwInProgress) throw std::runtime_error("sink failed");
+    if (percent == 99 && blocksWhenAllSolved < 0)
+      blocksWhenAllSolved = static_cast<int>(blocks.size());
     progress.emplace_back(count, percent);
   }
   bool Idle() override {
@@ -129,6 +132,16 @@ TEST(ClassEngine, StopsWhileSolvingWithTheClassesReportedSoFar) {
   EXPECT_EQ(sink.blocks[0].rows[0], "=*****************");
   EXPECT_EQ(sink.progress.size(), 1u);
   EXPECT_LT(sink.progress[0].first, 123867);
+}
+
+// The classes with the most leading 1s are known first: they are reported
+// while the search goes on, in order.
+TEST(ClassEngine, ReportsClassesWhileTheRestAreSolved) {
+  TKeepingSink sink(15);
+  EXPECT_EQ(EnumerateTreeClasses(15, sink, nullptr, 1), 7741);
+  EXPECT_GT(sink.blocksWhenAllSolved, 1);
+  ASSERT_EQ(sink.blocks.size(), 7741u);
+  for (std::int32_t k = 1; k <= 7741; ++k) ASSERT_EQ(sink.blocks[k - 1].k, k);
 }
 
 TEST(ClassEngine, StopsWhileReportingAfterTheTreeThatIdleRefused) {
