@@ -222,7 +222,8 @@ bool TClassRun::SolveChunk(TLeastCodeSolver& solver, TLevelSequence& levels, TTr
     std::memcpy(levels.data(), &levels_[tree / kTreesPerPiece][tree % kTreesPerPiece * n_], n_);
     if (!solver.SolveLevels(levels, code, &stop_)) return false;
     std::memcpy(&codes_[i * width_], code.data(), width_);
-    solved_.fetch_add(1, std::memory_order_relaxed);
+    // Releases the tree's levels to whoever sees the count complete.
+    solved_.fetch_add(1, std::memory_order_release);
     const int d = degree_[tree];
     if (groupSolved_[d].fetch_add(1, std::memory_order_acq_rel) + 1 == GroupSize(d))
       groupSolved = true;
@@ -360,11 +361,16 @@ bool TClassRun::Run(int threads, std::int64_t from, const TClassProgress& progre
     if (failure_) break;
     lock.unlock();
     const auto now = std::chrono::steady_clock::now();
-    const std::int64_t solved = solved_.load();
+    const std::int64_t solved = solved_.load(std::memory_order_acquire);
     // The figure of all solved comes at once; it stays on show while the
     // rest is written.
     if (now >= nextProgress || (solved == total_ && !allSolvedShown)) {
-      allSolvedShown = solved == total_;
+      if (solved == total_ && !allSolvedShown) {
+        allSolvedShown = true;
+        // No worker reads the trees any more: their room goes to the last,
+        // largest groups of classes.
+        levels_.clear();
+      }
       if (!progress(solved, total_)) return false;
       nextProgress = now + interval;
     }
