@@ -47,8 +47,9 @@ std::string WriteCount(int n, const CountTexts& texts) {
 }
 
 // The class engine's count with threads workers.
-std::string WriteClasses(int n, bool inBlocks, int threads) {
-  TreeTablesFile file(n, EnglishCountTexts());
+std::string WriteClasses(int n, bool inBlocks, int threads,
+                         const CountTexts& texts = EnglishCountTexts()) {
+  TreeTablesFile file(n, texts);
   FileSink sink(file);
   sink.inBlocks = inBlocks;
   file.Finish(EnumerateTreeClasses(n, sink, nullptr, threads));
@@ -120,12 +121,12 @@ TEST_F(TablesFileTest, BlocksFormattedOnTheWorkersMakeTheSameFile) {
     const std::string walk = WriteCount(n, EnglishCountTexts());
     EXPECT_TRUE(WriteClasses(n, true, 2) == walk);
   }
-  for (const int n : {12, 13}) {
+  for (const auto& [n, texts] : {std::pair{12, SlovakCountTexts()}, {13, EnglishCountTexts()}}) {
     SCOPED_TRACE("n = " + std::to_string(n));
-    const std::string byTree = WriteClasses(n, false, 1);
+    const std::string byTree = WriteClasses(n, false, 1, texts);
     for (const int threads : {1, 2, 4}) {
       SCOPED_TRACE(std::to_string(threads) + " workers");
-      EXPECT_TRUE(WriteClasses(n, true, threads) == byTree);
+      EXPECT_TRUE(WriteClasses(n, true, threads, texts) == byTree);
     }
   }
 }
