@@ -143,9 +143,9 @@ class TClassRun {
   void Work();
   bool SolveChunk(TLeastCodeSolver& solver, TLevelSequence& levels, TTreeCode& code);
   void Format(TTask& task, TEdgeList& edges) const;
-  void Release();
+  std::int64_t Release(std::int64_t known);
   void QueueTasks(std::size_t ahead);
-  void Tell();
+  void WantRelease();
   void Join();
 
   const int n_;
@@ -162,11 +162,10 @@ class TClassRun {
   // The known classes in code order: [0, known_). Sized once, as the
   // workers read it while it grows.
   std::unique_ptr<TCodeKey[]> ordered_;
-  std::int64_t known_ = 0;
   // Trees of largest degree d or more: order_[0, groupEnd_[d]).
   std::int64_t groupEnd_[kMaxVertices + 2] = {};
   std::atomic<std::int64_t> groupSolved_[kMaxVertices + 1] = {};
-  int nextRelease_ = 0;  // the leading 1s of the next classes to hand over
+  int nextRelease_ = 0;  // the leading 1s of the next classes (the releasing worker's)
 
   std::atomic<std::int64_t> next_{0};
   std::atomic<std::int64_t> solved_{0};
@@ -179,7 +178,13 @@ class TClassRun {
   // would cost the kernel more than the writing.
   std::vector<std::string> spare_;
   std::int64_t queued_ = 0;  // positions put into tasks
-  bool news_ = false;        // a group was solved or a task formatted
+  std::int64_t known_ = 0;   // classes in ordered_
+  // A group was solved since the last release began; a worker releases.
+  // Sorting a large group takes tenths of a second under load, too long for
+  // the calling thread, which may be a window's.
+  bool releaseWanted_ = false;
+  bool releasing_ = false;
+  bool news_ = false;  // classes were released or a task formatted
   bool finished_ = false;
   std::exception_ptr failure_;
   std::vector<std::thread> threads_;
@@ -228,7 +233,7 @@ bool TClassRun::SolveChunk(TLeastCodeSolver& solver, TLevelSequence& levels, TTr
     if (groupSolved_[d].fetch_add(1, std::memory_order_acq_rel) + 1 == GroupSize(d))
       groupSolved = true;
   }
-  if (groupSolved) Tell();
+  if (groupSolved) WantRelease();
   return !stop_.load(std::memory_order_relaxed);
 }
 
@@ -242,13 +247,9 @@ void TClassRun::Format(TTask& task, TEdgeList& edges) const {
   }
 }
 
-// Wakes the calling thread.
-void TClassRun::Tell() {
-  {
-    std::lock_guard<std::mutex> lock(lock_);
-    news_ = true;
-  }
-  callerWake_.notify_one();
+void TClassRun::WantRelease() {
+  std::lock_guard<std::mutex> lock(lock_);
+  releaseWanted_ = true;
 }
 
 void TClassRun::Work() {
@@ -259,11 +260,16 @@ void TClassRun::Work() {
     TEdgeList edges;
     for (;;) {
       TTask* task = nullptr;
+      bool release = false;
+      std::int64_t known = 0;
       {
         std::unique_lock<std::mutex> lock(lock_);
-        // Formatting first: the writer waits for it, and its text holds memory.
+        // Releasing first, then formatting: the writer waits for both, and
+        // the text holds memory.
         for (;;) {
           if (stop_ || finished_) return;
+          release = releaseWanted_ && !releasing_;
+          if (release) break;
           for (TTask& t : tasks_)
             if (!t.claimed) {
               task = &t;
@@ -272,6 +278,11 @@ void TClassRun::Work() {
           if (task || next_.load(std::memory_order_relaxed) < total_) break;
           workerWake_.wait(lock);
         }
+        if (release) {
+          releaseWanted_ = false;
+          releasing_ = true;
+          known = known_;
+        }
         if (task) {
           task->claimed = true;
           if (!spare_.empty()) {
@@ -279,6 +290,17 @@ void TClassRun::Work() {
             spare_.pop_back();
           }
         }
+      }
+      if (release) {
+        known = Release(known);
+        {
+          std::lock_guard<std::mutex> lock(lock_);
+          known_ = known;
+          releasing_ = false;
+          news_ = true;
+        }
+        callerWake_.notify_one();
+        continue;
       }
       if (task == nullptr) {
         if (!SolveChunk(solver, levels, code)) return;
@@ -304,20 +326,22 @@ void TClassRun::Work() {
   }
 }
 
-// Hands over the classes that became final: those with nextRelease_ leading
-// 1s, once every tree of at least that largest degree is solved.
-void TClassRun::Release() {
+// Puts the classes that became final after the `known` ones: those with
+// nextRelease_ leading 1s, once every tree of at least that largest degree
+// is solved. Returns the classes known now. One worker at a time.
+std::int64_t TClassRun::Release(std::int64_t known) {
   while (nextRelease_ >= 1 &&
          groupSolved_[nextRelease_].load(std::memory_order_acquire) == GroupSize(nextRelease_)) {
-    const std::int64_t start = known_;
+    const std::int64_t start = known;
     for (std::int64_t i = 0; i < groupEnd_[nextRelease_]; ++i) {
       const std::uint8_t* code = &codes_[i * width_];
       if (LeadingOnes(code, static_cast<int>(width_)) == nextRelease_)
-        ordered_[known_++] = PackCode(code, static_cast<int>(width_));
+        ordered_[known++] = PackCode(code, static_cast<int>(width_));
     }
-    std::sort(&ordered_[start], &ordered_[known_]);
+    std::sort(&ordered_[start], &ordered_[known]);
     --nextRelease_;
   }
+  return known;
 }
 
 void TClassRun::QueueTasks(std::size_t ahead) {
@@ -359,6 +383,7 @@ bool TClassRun::Run(int threads, std::int64_t from, const TClassProgress& progre
     callerWake_.wait_until(lock, nextProgress, [&] { return news_ || failure_; });
     news_ = false;
     if (failure_) break;
+    const std::int64_t known = known_;
     lock.unlock();
     const auto now = std::chrono::steady_clock::now();
     const std::int64_t solved = solved_.load(std::memory_order_acquire);
@@ -374,11 +399,10 @@ bool TClassRun::Run(int threads, std::int64_t from, const TClassProgress& progre
       if (!progress(solved, total_)) return false;
       nextProgress = now + interval;
     }
-    Release();
     if (blocks_ == nullptr) {
-      if (delivered < known_) {
-        if (!take(delivered, known_, {})) return false;
-        delivered = known_;
+      if (delivered < known) {
+        if (!take(delivered, known, {})) return false;
+        delivered = known;
       }
       continue;
     }
