@@ -5,9 +5,9 @@
 // the candidate enumeration. A class is reported as soon as every class
 // before it is known, so reporting (and writing the file) goes on while the
 // rest are solved. The trees come from free_trees.h, the codes from
-// least_code.h. Hooks: TClassProgress for the bare codes, a TTreeSink (and a
-// pump) for the whole count, its TTreeBlocks for text formatted on the
-// workers.
+// least_code.h, the threaded run from class_run.h. Hooks: TClassProgress for
+// the bare codes, a TTreeSink (and a pump) for the whole count, its
+// TTreeBlocks for text formatted on the workers.
 #pragma once
 
 #include <chrono>
