@@ -51,7 +51,10 @@ class TLeastCodeSolver {
  private:
   bool Solve(TTreeCode& code, const std::atomic<bool>* stop);
   void PrepareSymmetry();
-  void Extend(const std::vector<TEmbedding>& from, int a, int d, std::vector<TEmbedding>& to);
+  std::uint32_t Candidates(const std::vector<TEmbedding>& from, int d,
+                           std::vector<std::uint32_t>& out);
+  void Extend(const std::vector<TEmbedding>& from, const std::vector<std::uint32_t>& starts, int a,
+              int d, std::vector<TEmbedding>& to);
   // The edge of difference diff gets its ends: vertex takes label, joined
   // either to the labelled partner or to secondVertex, which takes
   // secondLabel.
@@ -79,4 +82,5 @@ class TLeastCodeSolver {
   int twinNeedCount_[kMaxVertices];
 
   std::vector<std::vector<TEmbedding>> frontiers_;
+  std::vector<std::vector<std::uint32_t>> candidates_;  // per level, Candidates' masks
 };
