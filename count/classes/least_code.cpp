@@ -105,6 +105,10 @@ bool TLeastCodeSolver::Solve(TTreeCode& code, const std::atomic<bool>* stop) {
   allDiffs_ = Bit(n) - 2;
   targetParity_ = (n * (n - 1) / 2) & 1;
   PrepareSymmetry();
+  // While the differences above about n/2 are placed, the tests of Feasible
+  // cut almost nothing (under 2 % of the placements at n = 18 and 20) and
+  // would only cost their time; from there on they cut most.
+  testFrom_ = n / 2 + 1;
 
   TEmbedding start{};
   start.freeLabels = Bit(n + 1) - 2;
@@ -260,7 +264,7 @@ bool TLeastCodeSolver::Place(std::vector<TEmbedding>& to, const TEmbedding& e,
       if ((adj_[x] & unmapped) == 0) c.boundary &= ~Bit(x);
     }
   }
-  if (!Feasible(c)) {
+  if (p.diff <= testFrom_ && !Feasible(c)) {
     to.pop_back();
     return false;
   }

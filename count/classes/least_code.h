@@ -80,6 +80,7 @@ class TLeastCodeSolver {
   // to the centre holds a label (PrepareSymmetry).
   std::uint32_t twinNeeds_[kMaxVertices][kMaxVertices];
   int twinNeedCount_[kMaxVertices];
+  int testFrom_ = 0;  // the largest difference whose placements Feasible tests
 
   std::vector<std::vector<TEmbedding>> frontiers_;
   std::vector<std::vector<std::uint32_t>> candidates_;  // per level, Candidates' masks
