@@ -7,7 +7,9 @@
 // that fits its code prefix, so the first complete code found is the least.
 // Embeddings are cut by orbit pruning among equal sibling branches, a parity
 // count, and Hall's condition on the labels the open neighbours can still
-// take, tested by augmenting paths (Kuhn's matching). Hooks: SolveEdges or
+// take, tested by augmenting paths (Kuhn's matching); these tests start once
+// the differences left are below about n/2. Each node first notes, per
+// embedding, the low ends it could take at all. Hooks: SolveEdges or
 // SolveLevels per tree, one solver per thread, reused; a stop flag polled at
 // every node.
 #pragma once
