@@ -291,13 +291,13 @@ bool TLeastCodeSolver::Feasible(const TEmbedding& e) const {
   if (low == high && ((static_cast<int>(e.oddOnOdd) + low) & 1) != targetParity_) return false;
 
   // Every labelled vertex needs a distinct remaining difference towards a
-  // free label for each of its unlabelled neighbours. (Tried here too and
-  // measured slower or no faster: tests of single free labels or single
-  // differences; a matching of the hooks' edges into distinct differences; a
-  // perfect matching of every unlabelled vertex by its degree; pinning the
-  // placement to a vertex whose reach has no slack; memoising dead states;
-  // testing before the copy; an exact completion check by most constrained
-  // vertex or difference, whose proofs were larger than the digit walk's.)
+  // free label for each of its unlabelled neighbours. (Tried and not kept:
+  // tests of single free labels or single differences, pinning placements to
+  // a vertex whose reach has no slack, memoising dead states, testing before
+  // the copy - each measured no faster; matching hook edges into distinct
+  // differences, or every unlabelled vertex by its degree - under 3 % of the
+  // dead children caught; an exact completion check by the most constrained
+  // vertex or difference - proofs larger than the digit walk's.)
   std::uint32_t hooks = 0;
   for (std::uint32_t bs = e.boundary; bs != 0; bs &= bs - 1) {
     const int v = std::countr_zero(bs);
