@@ -150,11 +150,17 @@ BENCHMARK(BM_CountClasses)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CountClasses)
+    ->Arg(17)
     ->Arg(18)
     ->Iterations(1)
     ->Repetitions(3)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
-BENCHMARK(BM_CountClasses)->Arg(20)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_CountClasses)
+    ->Arg(19)
+    ->Arg(20)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -42,7 +42,7 @@ void FindEarlierTwins(int n, const TCentreRooting& rooting, const TBranches& bra
 #define SEARCH_HOT_PATH
 #endif
 
-TLeastCodeSolver::TLeastCodeSolver() : frontiers_(kMaxVertices) {}
+TLeastCodeSolver::TLeastCodeSolver() : frontiers_(kMaxVertices), candidates_(kMaxVertices) {}
 
 bool TLeastCodeSolver::SolveEdges(int n, const std::vector<std::pair<int, int>>& edges,
                                   TTreeCode& code, const std::atomic<bool>* stop) {
@@ -105,41 +105,85 @@ bool TLeastCodeSolver::Solve(TTreeCode& code, const std::atomic<bool>* stop) {
   allDiffs_ = Bit(n) - 2;
   targetParity_ = (n * (n - 1) / 2) & 1;
   PrepareSymmetry();
+  // While the differences above about n/2 are placed, the tests of Feasible
+  // cut almost nothing (under 2 % of the placements at n = 18 and 20) and
+  // would only cost their time; from there on they cut most.
+  testFrom_ = n / 2 + 1;
 
   TEmbedding start{};
   start.freeLabels = Bit(n + 1) - 2;
   start.freeMirror = Mirror(start.freeLabels, n);
   frontiers_[0].assign(1, start);
-  int nextLow[kMaxVertices];
+  // pending[level]: the low ends still to try at that level, ascending.
+  std::uint32_t pending[kMaxVertices];
   int level = 0;
-  nextLow[0] = 1;
+  pending[0] = Candidates(frontiers_[0], n - 1, candidates_[0]);
   // Depth-first over the digits, most significant first and each digit in
   // increasing order; every node carries all embeddings that fit its prefix,
   // so the first complete code is the least.
   for (;;) {
     if (stop != nullptr && stop->load(std::memory_order_relaxed)) return false;
     const int d = n - 1 - level;
-    const int a = nextLow[level];
-    if (a > n - d) {
+    if (pending[level] == 0) {
       if (level == 0) throw std::logic_error("tree without graceful numbering");
       --level;
       continue;
     }
-    nextLow[level] = a + 1;
-    Extend(frontiers_[level], a, d, frontiers_[level + 1]);
+    const int a = std::countr_zero(pending[level]);
+    pending[level] &= pending[level] - 1;
+    Extend(frontiers_[level], candidates_[level], a, d, frontiers_[level + 1]);
     if (frontiers_[level + 1].empty()) continue;
     code[level] = static_cast<std::uint8_t>(a);
     if (d == 1) return true;
     ++level;
-    nextLow[level] = 1;
+    pending[level] = Candidates(frontiers_[level], d - 1, candidates_[level]);
   }
 }
 
-SEARCH_HOT_PATH void TLeastCodeSolver::Extend(const std::vector<TEmbedding>& from, int a, int d,
-                                              std::vector<TEmbedding>& to) {
+// The low ends a at which each embedding could take the edge of difference
+// d, as a mask per embedding, and their union: a labelled end with a free
+// partner label and a free neighbour, two free labels and a free edge, or
+// (d already used) two labelled ends. A superset, so that Extend skips an
+// embedding for every other a without looking at it.
+SEARCH_HOT_PATH std::uint32_t TLeastCodeSolver::Candidates(const std::vector<TEmbedding>& from,
+                                                           int d, std::vector<std::uint32_t>& out) {
+  out.resize(from.size());
+  const std::uint32_t labels = Bit(n_ + 1) - 2;
+  std::uint32_t all = 0;
+  for (std::size_t i = 0; i < from.size(); ++i) {
+    const TEmbedding& e = from[i];
+    const std::uint32_t free = e.freeLabels;
+    std::uint32_t starts;
+    if (e.usedDiffs & Bit(d)) {
+      const std::uint32_t taken = labels & ~free;
+      starts = taken & (taken >> d);
+    } else {
+      std::uint32_t open = 0;
+      for (std::uint32_t bs = e.boundary; bs != 0; bs &= bs - 1)
+        open |= Bit(e.labelOf[std::countr_zero(bs)]);
+      starts = (open & (free >> d)) | ((open >> d) & free);
+      const std::uint32_t unmapped = (Bit(n_) - 1) & ~e.mapped;
+      for (std::uint32_t us = unmapped; us != 0; us &= us - 1) {
+        if (adj_[std::countr_zero(us)] & unmapped) {
+          starts |= free & (free >> d);
+          break;
+        }
+      }
+    }
+    out[i] = starts;
+    all |= starts;
+  }
+  return all;
+}
+
+SEARCH_HOT_PATH void TLeastCodeSolver::Extend(const std::vector<TEmbedding>& from,
+                                              const std::vector<std::uint32_t>& starts, int a,
+                                              int d, std::vector<TEmbedding>& to) {
   to.clear();
   const int b = a + d;
-  for (const TEmbedding& e : from) {
+  for (std::size_t i = 0; i < from.size(); ++i) {
+    if ((starts[i] & Bit(a)) == 0) continue;
+    const TEmbedding& e = from[i];
     const int va = e.vertexOf[a] - 1;
     const int vb = e.vertexOf[b] - 1;
     if (va >= 0 && vb >= 0) {
@@ -220,7 +264,7 @@ bool TLeastCodeSolver::Place(std::vector<TEmbedding>& to, const TEmbedding& e,
       if ((adj_[x] & unmapped) == 0) c.boundary &= ~Bit(x);
     }
   }
-  if (!Feasible(c)) {
+  if (p.diff <= testFrom_ && !Feasible(c)) {
     to.pop_back();
     return false;
   }
@@ -247,9 +291,13 @@ bool TLeastCodeSolver::Feasible(const TEmbedding& e) const {
   if (low == high && ((static_cast<int>(e.oddOnOdd) + low) & 1) != targetParity_) return false;
 
   // Every labelled vertex needs a distinct remaining difference towards a
-  // free label for each of its unlabelled neighbours. (Tests of single free
-  // labels or single differences were tried here too: they pruned too little
-  // to pay for themselves.)
+  // free label for each of its unlabelled neighbours. (Tried and not kept:
+  // tests of single free labels or single differences, pinning placements to
+  // a vertex whose reach has no slack, memoising dead states, testing before
+  // the copy - each measured no faster; matching hook edges into distinct
+  // differences, or every unlabelled vertex by its degree - under 3 % of the
+  // dead children caught; an exact completion check by the most constrained
+  // vertex or difference - proofs larger than the digit walk's.)
   std::uint32_t hooks = 0;
   for (std::uint32_t bs = e.boundary; bs != 0; bs &= bs - 1) {
     const int v = std::countr_zero(bs);

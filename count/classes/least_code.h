@@ -7,7 +7,9 @@
 // that fits its code prefix, so the first complete code found is the least.
 // Embeddings are cut by orbit pruning among equal sibling branches, a parity
 // count, and Hall's condition on the labels the open neighbours can still
-// take, tested by augmenting paths (Kuhn's matching). Hooks: SolveEdges or
+// take, tested by augmenting paths (Kuhn's matching); these tests start once
+// the differences left are below about n/2. Each node first notes, per
+// embedding, the low ends it could take at all. Hooks: SolveEdges or
 // SolveLevels per tree, one solver per thread, reused; a stop flag polled at
 // every node.
 #pragma once
@@ -51,7 +53,10 @@ class TLeastCodeSolver {
  private:
   bool Solve(TTreeCode& code, const std::atomic<bool>* stop);
   void PrepareSymmetry();
-  void Extend(const std::vector<TEmbedding>& from, int a, int d, std::vector<TEmbedding>& to);
+  std::uint32_t Candidates(const std::vector<TEmbedding>& from, int d,
+                           std::vector<std::uint32_t>& out);
+  void Extend(const std::vector<TEmbedding>& from, const std::vector<std::uint32_t>& starts, int a,
+              int d, std::vector<TEmbedding>& to);
   // The edge of difference diff gets its ends: vertex takes label, joined
   // either to the labelled partner or to secondVertex, which takes
   // secondLabel.
@@ -77,6 +82,8 @@ class TLeastCodeSolver {
   // to the centre holds a label (PrepareSymmetry).
   std::uint32_t twinNeeds_[kMaxVertices][kMaxVertices];
   int twinNeedCount_[kMaxVertices];
+  int testFrom_ = 0;  // the largest difference whose placements Feasible tests
 
   std::vector<std::vector<TEmbedding>> frontiers_;
+  std::vector<std::vector<std::uint32_t>> candidates_;  // per level, Candidates' masks
 };

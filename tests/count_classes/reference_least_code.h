@@ -1,0 +1,71 @@
+// The least-code search as it stood before its node-level candidate masks
+// and later speed-ups: every low end tried against the whole frontier, the
+// same cuts (twin branches, parity, reach, label matching). The tests check
+// the faster search in count/classes against it, code for code.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "common/graph.h"
+#include "count/classes/free_trees.h"
+#include "count/classes/least_code.h"
+
+class TReferenceLeastCode {
+ public:
+  TReferenceLeastCode();
+
+  // The tree given by its edges on the vertices 1..n (any numbering).
+  // Returns false only when *stop became true before the code was found.
+  bool SolveEdges(int n, const std::vector<std::pair<int, int>>& edges, TTreeCode& code,
+                  const std::atomic<bool>* stop = nullptr);
+  // The tree given by a level sequence.
+  bool SolveLevels(const TLevelSequence& levels, TTreeCode& code,
+                   const std::atomic<bool>* stop = nullptr);
+
+  // One partial numbering: which label sits on which vertex.
+  struct TEmbedding {
+    std::uint8_t vertexOf[kMaxVertices + 2];  // by label; vertex + 1, 0 for none
+    std::uint8_t labelOf[kMaxVertices];       // by vertex; 0 for none
+    std::uint32_t usedDiffs;                  // differences of edges with both ends labelled
+    std::uint32_t mapped;                     // vertices with a label
+    std::uint32_t freeLabels;                 // bit L: label L not yet given
+    std::uint32_t freeMirror;                 // bit n + 1 - L: label L not yet given
+    std::uint32_t boundary;                   // labelled vertices with unlabelled neighbours
+    std::uint8_t oddOnOdd;                    // odd-degree vertices with odd labels
+  };
+
+ private:
+  bool Solve(TTreeCode& code, const std::atomic<bool>* stop);
+  void PrepareSymmetry();
+  void Extend(const std::vector<TEmbedding>& from, int a, int d, std::vector<TEmbedding>& to);
+  // The edge of difference diff gets its ends: vertex takes label, joined
+  // either to the labelled partner or to secondVertex, which takes
+  // secondLabel.
+  struct TPlacement {
+    int diff;
+    int label;
+    int vertex;
+    int partner = -1;
+    int secondLabel = 0;
+    int secondVertex = -1;
+  };
+  bool Place(std::vector<TEmbedding>& to, const TEmbedding& e, const TPlacement& p);
+  bool Feasible(const TEmbedding& e) const;
+  bool HooksCanTakeLabels(const TEmbedding& e, std::uint32_t rest, std::uint32_t hookSet) const;
+
+  int n_ = 0;
+  std::uint32_t adj_[kMaxVertices];
+  std::uint32_t oddDegrees_ = 0;
+  std::uint32_t oddLabels_ = 0;
+  std::uint32_t allDiffs_ = 0;
+  int targetParity_ = 0;
+  // A vertex may be labelled only when every earlier twin branch on its way
+  // to the centre holds a label (PrepareSymmetry).
+  std::uint32_t twinNeeds_[kMaxVertices][kMaxVertices];
+  int twinNeedCount_[kMaxVertices];
+
+  std::vector<std::vector<TEmbedding>> frontiers_;
+};
