@@ -387,15 +387,43 @@ bool GracefulSolver::OrientedSumPass(State& s, Dirty& dirty) const {
 }
 
 bool GracefulSolver::Propagate(State& s, Dirty dirty) const {
+  // Changes that the passes over every label, every difference and the
+  // order constraints have not seen: each pass gives the same answer on what
+  // it saw unchanged, so it is skipped until something it reads changes.
+  Mask forLabels = dirty.vertices;
+  Mask forDiffs = dirty.edges;
+  Mask forOrder = dirty.vertices;
   // The sums last: they look at every edge, the other passes at what changed.
   while (dirty.vertices != 0 || dirty.edges != 0) {
     while (dirty.vertices != 0 || dirty.edges != 0) {
-      if (!EdgePass(s, dirty) || !LabelPass(s, dirty) || !DiffPass(s, dirty) ||
-          !OrderPass(s, dirty) || !ParityPass(s, dirty)) {
-        return false;
+      if (!EdgePass(s, dirty)) return false;
+      forLabels |= dirty.vertices;
+      forOrder |= dirty.vertices;
+      forDiffs |= dirty.edges;
+      if (forLabels != 0) {
+        Dirty changed;
+        if (!LabelPass(s, changed)) return false;
+        forLabels = changed.vertices;
+        forOrder |= changed.vertices;
+        dirty.vertices |= changed.vertices;
+      }
+      if (forDiffs != 0) {
+        Dirty changed;
+        if (!DiffPass(s, changed)) return false;
+        forDiffs = changed.edges;
+        dirty.edges |= changed.edges;
+      }
+      if (forOrder != 0) {
+        Dirty changed;
+        if (!OrderPass(s, changed) || !ParityPass(s, changed)) return false;
+        forOrder = changed.vertices;
+        forLabels |= changed.vertices;
+        dirty.vertices |= changed.vertices;
       }
     }
     if (!OrientedSumPass(s, dirty)) return false;
+    forLabels |= dirty.vertices;
+    forOrder |= dirty.vertices;
   }
   return SumPass(s);
 }
