@@ -244,12 +244,186 @@ bool GracefulSolver::SumPass(const State& s) const {
   return bound >= m_ * (m_ + 1);
 }
 
-bool GracefulSolver::Propagate(State& s, Dirty dirty) const {
-  while (dirty.vertices != 0 || dirty.edges != 0) {
-    if (!EdgePass(s, dirty) || !LabelPass(s, dirty) || !DiffPass(s, dirty) ||
-        !OrderPass(s, dirty) || !ParityPass(s, dirty)) {
-      return false;
+namespace {
+
+// The sum of the `count` smallest (or largest) values of a set; -1 when it
+// has fewer.
+int SumOfLeast(std::uint32_t values, int count) {
+  int sum = 0;
+  for (int k = 0; k < count; ++k) {
+    if (values == 0) return -1;
+    sum += LowestBit(values);
+    values &= values - 1;
+  }
+  return sum;
+}
+
+int SumOfMost(std::uint32_t values, int count) {
+  int sum = 0;
+  for (int k = 0; k < count; ++k) {
+    if (values == 0) return -1;
+    const int top = HighestBit(values);
+    sum += top;
+    values &= ~(std::uint32_t{1} << top);
+  }
+  return sum;
+}
+
+// Floor and ceiling of a / b for b > 0.
+int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+int CeilDiv(int a, int b) { return -FloorDiv(-a, b); }
+
+}  // namespace
+
+namespace {
+
+// Narrows the labels of `vertices` so that sum of coefficient[v] * label(v)
+// can still lie within least..most; false when it cannot.
+bool BoundLinearForm(std::uint32_t* dom, std::uint32_t vertices, const int* coefficient, int n,
+                     int least, int most, std::uint32_t& changed) {
+  int high = 0;
+  int low = 0;
+  int widest = 0;  // the most that one vertex moves the form
+  for (std::uint32_t rest = vertices; rest != 0; rest &= rest - 1) {
+    const int v = LowestBit(rest);
+    const int c = coefficient[v];
+    const int top = HighestBit(dom[v]);
+    const int bottom = LowestBit(dom[v]);
+    high += c * (c > 0 ? top : bottom);
+    low += c * (c > 0 ? bottom : top);
+    widest = std::max(widest, std::abs(c) * (top - bottom));
+  }
+  if (high < least || low > most) return false;
+  if (high - least >= widest && most - low >= widest) return true;  // nothing to narrow
+  for (std::uint32_t rest = vertices; rest != 0; rest &= rest - 1) {
+    const int v = LowestBit(rest);
+    const int c = coefficient[v];
+    if (c == 0) continue;
+    const int top = HighestBit(dom[v]);
+    const int bottom = LowestBit(dom[v]);
+    // What the others give at most and at least.
+    const int highRest = high - c * (c > 0 ? top : bottom);
+    const int lowRest = low - c * (c > 0 ? bottom : top);
+    const int from =
+        std::max(1, c > 0 ? CeilDiv(least - highRest, c) : CeilDiv(lowRest - most, -c));
+    const int to =
+        std::min(n, c > 0 ? FloorDiv(most - lowRest, c) : FloorDiv(highRest - least, -c));
+    if (from > to) return false;
+    const std::uint32_t window = ((std::uint32_t{2} << to) - 1) & ~((std::uint32_t{1} << from) - 1);
+    const std::uint32_t narrowed = dom[v] & window;
+    if (narrowed == 0) return false;
+    Narrow(dom[v], narrowed, changed, v);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool GracefulSolver::OrientedSumPass(State& s, Dirty& dirty) const {
+  // Per vertex: edges where it is the larger end minus edges where it is
+  // the smaller, over the edges of known order; and its neighbours along them.
+  std::array<int, kMaxVertices + 1> coefficient{};
+  std::array<Mask, kMaxVertices + 1> linked{};
+  Mask oriented = 0;
+  for (int e = 0; e < m_; ++e) {
+    const int u = eu_[e];
+    const int v = ev_[e];
+    bool uBelow = false;
+    if (orient_[e] == EdgeOrder::FirstBelow || HighestBit(s.dom[u]) < LowestBit(s.dom[v])) {
+      uBelow = true;
+    } else if (orient_[e] != EdgeOrder::FirstAbove && HighestBit(s.dom[v]) >= LowestBit(s.dom[u])) {
+      continue;
     }
+    coefficient[u] += uBelow ? -1 : 1;
+    coefficient[v] += uBelow ? 1 : -1;
+    linked[u] |= Mask{1} << v;
+    linked[v] |= Mask{1} << u;
+    oriented |= Mask{1} << e;
+  }
+  if (oriented == 0) return true;
+  // The connected sets of oriented edges, by the lowest vertex of each.
+  std::array<int, kMaxVertices + 1> lead{};
+  std::array<int, kMaxVertices + 1> edges{};
+  std::array<Mask, kMaxVertices + 1> diffs{};
+  Mask done = 0;
+  Mask leads = 0;
+  for (int start = 1; start <= n_; ++start) {
+    if (linked[start] == 0 || ((done >> start) & 1)) continue;
+    Mask component = Mask{1} << start;
+    for (Mask frontier = component; frontier != 0;) {
+      Mask next = 0;
+      for (Mask rest = frontier; rest != 0; rest &= rest - 1) next |= linked[LowestBit(rest)];
+      frontier = next & ~component;
+      component |= next;
+    }
+    done |= component;
+    leads |= Mask{1} << start;
+    for (Mask rest = component; rest != 0; rest &= rest - 1) lead[LowestBit(rest)] = start;
+  }
+  Mask allDiffs = 0;
+  for (Mask rest = oriented; rest != 0; rest &= rest - 1) {
+    const int e = LowestBit(rest);
+    ++edges[lead[eu_[e]]];
+    diffs[lead[eu_[e]]] |= s.diffs[e];
+    allDiffs |= s.diffs[e];
+  }
+  for (Mask rest = leads; rest != 0; rest &= rest - 1) {
+    const int start = LowestBit(rest);
+    Mask component = 0;
+    for (Mask v = done; v != 0; v &= v - 1) {
+      if (lead[LowestBit(v)] == start) component |= Mask{1} << LowestBit(v);
+    }
+    const int least = SumOfLeast(diffs[start], edges[start]);
+    if (least < 0 || !BoundLinearForm(s.dom.data(), component, coefficient.data(), n_, least,
+                                      SumOfMost(diffs[start], edges[start]), dirty.vertices))
+      return false;
+  }
+  // The sets together take distinct differences.
+  if (BitCount(leads) == 1) return true;
+  const int count = BitCount(oriented);
+  const int least = SumOfLeast(allDiffs, count);
+  return least >= 0 && BoundLinearForm(s.dom.data(), done, coefficient.data(), n_, least,
+                                       SumOfMost(allDiffs, count), dirty.vertices);
+}
+
+bool GracefulSolver::Propagate(State& s, Dirty dirty) const {
+  // Changes that the passes over every label, every difference and the
+  // order constraints have not seen: each pass gives the same answer on what
+  // it saw unchanged, so it is skipped until something it reads changes.
+  Mask forLabels = dirty.vertices;
+  Mask forDiffs = dirty.edges;
+  Mask forOrder = dirty.vertices;
+  // The sums last: they look at every edge, the other passes at what changed.
+  while (dirty.vertices != 0 || dirty.edges != 0) {
+    while (dirty.vertices != 0 || dirty.edges != 0) {
+      if (!EdgePass(s, dirty)) return false;
+      forLabels |= dirty.vertices;
+      forOrder |= dirty.vertices;
+      forDiffs |= dirty.edges;
+      if (forLabels != 0) {
+        Dirty changed;
+        if (!LabelPass(s, changed)) return false;
+        forLabels = changed.vertices;
+        forOrder |= changed.vertices;
+        dirty.vertices |= changed.vertices;
+      }
+      if (forDiffs != 0) {
+        Dirty changed;
+        if (!DiffPass(s, changed)) return false;
+        forDiffs = changed.edges;
+        dirty.edges |= changed.edges;
+      }
+      if (forOrder != 0) {
+        Dirty changed;
+        if (!OrderPass(s, changed) || !ParityPass(s, changed)) return false;
+        forOrder = changed.vertices;
+        forLabels |= changed.vertices;
+        dirty.vertices |= changed.vertices;
+      }
+    }
+    if (!OrientedSumPass(s, dirty)) return false;
+    forLabels |= dirty.vertices;
+    forOrder |= dirty.vertices;
   }
   return SumPass(s);
 }
@@ -463,6 +637,15 @@ std::int64_t Luby(std::int64_t i) {
 }
 
 constexpr std::int64_t kSliceNodes = 64;
+// Shares of a slice, in slices: the randomised probe's; the systematic
+// search that ended more of the last questions; and how far that memory
+// goes (questions). Measured on trees numbered either way and on graphs
+// with cycles (find_engines_bench first, dense): the probe finds most
+// witnesses, and the search that proves fastest stays the same from one
+// digit to the next of one graph.
+constexpr std::int64_t kProbeShare = 2;
+constexpr std::int64_t kFavouredShare = 5;
+constexpr int kLeanCap = 2;
 
 }  // namespace
 
@@ -487,20 +670,31 @@ GracefulSolver::Outcome GracefulSolver::FindOne(TLabeling& out) {
   // Slices of growing size go in turn to a randomised probe, started afresh
   // each time, and to two systematic searches resumed where they paused: a
   // lucky probe ends searches that are long in the systematic order, and a
-  // proof that none exists costs at most about three times the shorter of
-  // the two. Branching on differences wins on most graphs; branching on
-  // smaller domains wins, by up to twenty times, where long runs of
-  // consecutive vertices are ordered (trees numbered along their branches,
-  // as people type them).
+  // proof that none exists costs a few times the shorter of the two (more
+  // when the other one ended the last questions). Branching on differences
+  // wins on most graphs; branching on smaller domains wins, by up to twenty
+  // times, where long runs of consecutive vertices are ordered (trees
+  // numbered along their branches, as people type them).
   DepthFirst byDifference;
   DepthFirst byDomain;
   byDomain.branching = Branching::SmallerDomain;
   for (std::int64_t slice = 1;; ++slice) {
     const std::int64_t budget = kSliceNodes * Luby(slice);
     DepthFirst probe;
-    Run run = Resume(probe, budget, true);
-    if (run == Run::Paused) run = Resume(byDifference, budget, false);
-    if (run == Run::Paused) run = Resume(byDomain, budget, false);
+    // The probe finds, the systematic searches prove: the probe gets more
+    // than either, and the search that ended the last questions more than
+    // the other.
+    Run run = Resume(probe, budget * kProbeShare, true);
+    int ended = 0;
+    if (run == Run::Paused) {
+      run = Resume(byDifference, budget * (lean_ < 0 ? kFavouredShare : 1), false);
+      ended = -1;
+    }
+    if (run == Run::Paused) {
+      run = Resume(byDomain, budget * (lean_ > 0 ? kFavouredShare : 1), false);
+      ended = 1;
+    }
+    if (run != Run::Paused && ended != 0) lean_ = std::clamp(lean_ + ended, -kLeanCap, kLeanCap);
     switch (run) {
       case Run::Found:
         out = found_;

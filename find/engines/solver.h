@@ -4,7 +4,9 @@
 // branching on the difference with the fewest placements (on a vertex's
 // domain only when every difference has too many, or, in a second search
 // run side by side, when the domain is smaller); restarts with a randomised
-// probe. The pump is called once per search node.
+// probe. Across the questions of one solver, the systematic search that
+// ended the last ones gets the larger share. The pump is called once per
+// search node.
 //
 // The propagation is that of a finite-domain constraint solver (all-different
 // on the labels and on the differences, arc consistency on each edge), with
@@ -94,6 +96,12 @@ class GracefulSolver {
   // is left on paths and trees like them, where this settles at once what
   // the other passes take millions of nodes to refute.
   bool SumPass(const State& s) const;
+  // The same argument on each connected set of edges whose end order is
+  // known: there the sum of the differences is a linear form in the labels
+  // and lies between the least and the most that as many distinct
+  // differences can give. Along a run of rising labels it bounds the span
+  // of the run; narrows the labels to what the bounds leave.
+  bool OrientedSumPass(State& s, Dirty& dirty) const;
   bool Solved(const State& s) const;
 
   // --- Branching: the children of a node ---
@@ -140,4 +148,5 @@ class GracefulSolver {
   TLabeling found_;                               // FindOne's solution
   bool aborted_ = false;                          // the sink asked to stop
   std::uint64_t random_ = 0x9E3779B97F4A7C15ull;  // state of the randomised probe
+  int lean_ = 0;  // which systematic search ended the last questions: < 0 by difference
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,8 +57,8 @@ const char* EngineName(GracefulEngine engine) {
 
 // Every engine against the reference walk on one graph in one mode. The
 // literal walk (also the automatic choice at these sizes) must pump exactly
-// as the reference does.
-void CrossCheck(const std::string& name, const TGraphDef& graph, bool onlyOne) {
+// as the reference does. Returns the reference's count.
+int CrossCheck(const std::string& name, const TGraphDef& graph, bool onlyOne) {
   SCOPED_TRACE(name + (onlyOne ? ", only one" : ", all"));
   const ReferenceRun reference = ReferenceWalk(graph, onlyOne);
   const std::vector<Labels> expected = ReferenceLabels(reference, graph.VertexCount);
@@ -76,6 +77,7 @@ void CrossCheck(const std::string& name, const TGraphDef& graph, bool onlyOne) {
       EXPECT_EQ(run.pumpCalls, reference.pumpCalls);
     }
   }
+  return static_cast<int>(expected.size());
 }
 
 // The reference itself against the examples worked out by hand.
@@ -357,3 +359,44 @@ TEST(Engines, MatchTheReferenceOnDensePartsBesideForests) {
 }
 
 }  // namespace
+
+// Seeded dense parts of every kind that fits 11 vertices (K5 and the wheels
+// need 13 or more: n - 1 edges leave a tree for each edge beyond a tree's),
+// beside paths, stars and trees, numbered along their parts and scrambled.
+// Where order constraints settle which end of an edge is larger, the solver
+// bounds the sum of the differences on those edges, and which of its
+// searches gets the larger share depends on the questions before: neither
+// may lose the first labeling nor any other. Both answers, some labeling
+// and none, must occur among the graphs.
+TEST(Engines, MatchTheReferenceOnSeededDenseGraphs) {
+  struct Kind {
+    DensePart part;
+    int smallest;  // vertices of the smallest graph of the kind
+  };
+  const Kind kinds[] = {{DensePart::Complete4, 10},
+                        {DensePart::Theta, 8},
+                        {DensePart::TwoCycles, 9},
+                        {DensePart::ThreeCycles, 11}};
+  int withLabelings = 0;
+  int without = 0;
+  for (const Kind& kind : kinds) {
+    for (ForestKind forest : {ForestKind::Paths, ForestKind::Stars, ForestKind::Trees}) {
+      for (std::uint32_t seed = 1; seed <= 2; ++seed) {
+        const std::uint32_t mix = 1000 * static_cast<std::uint32_t>(kind.part) +
+                                  100 * static_cast<std::uint32_t>(forest) + seed;
+        // Up to 10 vertices, where the walk in all mode is quick; 11 for the three cycles.
+        const int n = kind.smallest + static_cast<int>(mix % std::max(1, 11 - kind.smallest));
+        const TGraphDef along = DenseWithForest(kind.part, forest, n, 70000 + mix);
+        const std::string name = std::string(DensePartName(kind.part)) + " and " +
+                                 ForestKindName(forest) + ", n=" + std::to_string(n) + " seed " +
+                                 std::to_string(seed);
+        const TGraphDef graph = seed % 2 == 0 ? Scrambled(along, mix) : along;
+        // All mode at 11 walks 11! labelings twice per graph: only one there.
+        if (n < 11) CrossCheck(name, graph, false);
+        (CrossCheck(name, graph, true) == 0 ? without : withLabelings) += 1;
+      }
+    }
+  }
+  EXPECT_GT(withLabelings, 0);
+  EXPECT_GT(without, 0);
+}
