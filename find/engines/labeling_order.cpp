@@ -1,6 +1,7 @@
 #include "find/engines/labeling_order.h"
 
 #include <array>
+#include <type_traits>
 #include <utility>
 
 #include "common/bits.h"
@@ -35,23 +36,39 @@ int DigitOf(const TLabeling& labeling, int n, int j) {
 
 namespace {
 
-// The pick-th smallest label still in the pool.
-inline int TakeLabel(std::uint32_t& pool, std::uint64_t pick) {
-  std::uint32_t rest = pool;
-  for (; pick > 0; --pick) rest &= rest - 1;
-  const int label = LowestBit(rest);
-  pool &= ~(std::uint32_t{1} << label);
-  return label;
-}
+// The labels not yet taken, in increasing order, packed in one word (4 bits
+// each up to 16 labels, 5 above): taking the pick-th is a few shifts.
+template <int N>
+class LabelPool {
+ public:
+  int Take(unsigned pick) {
+    const unsigned at = pick * kBits;
+    const int label = static_cast<int>((pool_ >> at) & kField) + 1;
+    pool_ = (pool_ & ((Word{1} << at) - 1)) | (((pool_ >> at) >> kBits) << at);
+    return label;
+  }
+
+ private:
+  using Word = std::conditional_t<(N <= 16), std::uint64_t, unsigned __int128>;
+  static constexpr unsigned kBits = N <= 16 ? 4 : 5;
+  static constexpr Word kField = (Word{1} << kBits) - 1;
+  static constexpr Word Full() {
+    Word pool = 0;
+    for (int i = N - 1; i >= 0; --i) pool = (pool << kBits) | static_cast<Word>(i);  // label i + 1
+    return pool;
+  }
+  Word pool_ = Full();
+};
 
 // One decoder per n, so that every radix is a constant and each division a
 // multiplication.
 template <int N, std::size_t... J>
 TLabeling DecodeWith(std::uint64_t position, std::index_sequence<J...>) {
   TLabeling labeling;
-  [[maybe_unused]] std::uint32_t pool = ((std::uint32_t{1} << (N + 1)) - 1) & ~std::uint32_t{1};
+  [[maybe_unused]] LabelPool<N> pool;
   // Vertex j = J + 1 picks with radix N - J, the fastest digit first.
-  ((labeling.Labels[J + 1] = static_cast<std::uint8_t>(TakeLabel(pool, position % (N - J))),
+  ((labeling.Labels[J + 1] =
+        static_cast<std::uint8_t>(pool.Take(static_cast<unsigned>(position % (N - J)))),
     position /= (N - J)),
    ...);
   return labeling;

@@ -111,7 +111,8 @@ TEST(ReferenceWalk, GivesTheKnownLabelingsInOrder) {
 }
 
 TEST(LabelingOrder, PositionAndLabelingDetermineEachOther) {
-  for (int n : {1 + 1, 5, 9}) {
+  // Up to 16 labels and above are decoded in words of two widths.
+  for (int n : {1 + 1, 5, 9, 16, 17, 20}) {
     const std::uint64_t count = LabelingCount(n);
     for (std::uint64_t position = 0; position < count; position += 1 + count / 500) {
       EXPECT_EQ(OrderPosition(LabelingAt(position, n), n), position);
