@@ -104,8 +104,8 @@ void BM_AllModeTree16(benchmark::State& state) {
 }
 
 BENCHMARK(BM_AllModeTree16)
-    // Seeds whose trees have 0.9 to 2.8 million labelings (seeds 4 and 5 have
-    // tens of millions: files of tens of gigabytes).
+    // Seeds whose trees have 0.9 to 2.8 million labelings, files of 0.6 to
+    // 1.8 GB; the searches of seeds 4 and 5 alone ran past 5 minutes and 40 s.
     ->Arg(1)
     ->Arg(2)
     ->Arg(3)
