@@ -1,10 +1,11 @@
 #include "find/labeling_tables_file.h"
 
+#include "common/encoding.h"
 #include "find/labeling_format.h"
 
 namespace {
-// A block goes to the file in one write: the writer ends its last line, the
-// lines inside end as the writer ends a line.
+// A block goes to the file in one write, its lines ended as the writer ends
+// a line, the empty line after the board included.
 constexpr std::string_view kLineEnd = "\r\n";
 }  // namespace
 
@@ -14,13 +15,18 @@ LabelingTablesFile::LabelingTablesFile(const FindTexts& texts, const TGraphDef& 
       n_(graph.VertexCount),
       own_(std::in_place, std::move(path)),
       file_(*own_),
-      table_(graph, kLineEnd) {
+      table_(graph, kLineEnd),
+      lineStart_(ToWindows1250(texts.labelingLineStart)) {
   WriteTitle();
 }
 
 LabelingTablesFile::LabelingTablesFile(const FindTexts& texts, const TGraphDef& graph,
                                        TextFileWriter& out)
-    : texts_(texts), n_(graph.VertexCount), file_(out), table_(graph, kLineEnd) {
+    : texts_(texts),
+      n_(graph.VertexCount),
+      file_(out),
+      table_(graph, kLineEnd),
+      lineStart_(ToWindows1250(texts.labelingLineStart)) {
   WriteTitle();
 }
 
@@ -33,14 +39,17 @@ void LabelingTablesFile::WriteTitle() {
 }
 
 void LabelingTablesFile::WriteLabeling(std::int32_t k, const TLabeling& labeling) {
-  block_.assign(texts_.labelingLineStart);
+  // Only the text before k can be other than ASCII, and it was converted
+  // once: the block is made in the file's bytes and written as it is.
+  block_.assign(lineStart_);
   AppendNumber(block_, k);
   block_ += find_marks::kFileAfterCount;
   AppendLabelsInParentheses(block_, labeling, n_);
   block_ += find_marks::kFileLineEnd;
   block_ += kLineEnd;
   block_ += table_.Rows(labeling);
-  file_.WriteLine(block_);  // its line end closes the empty line after the board
+  block_ += kLineEnd;  // the empty line after the board
+  file_.WriteBytes(block_);
 }
 
 void LabelingTablesFile::WriteSummary(std::string_view summary) { file_.WriteLine(summary); }

@@ -35,5 +35,6 @@ class LabelingTablesFile {
   std::optional<TextFileWriter> own_;  // the file, when the report made it
   TextFileWriter& file_;
   LabelingTable table_;
-  std::string block_;  // reused for every labeling
+  std::string lineStart_;  // texts_.labelingLineStart in the file's code page
+  std::string block_;      // reused for every labeling
 };

@@ -1,11 +1,13 @@
 #include "find/engines/all_labelings.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <vector>
 
 #include "find/engines/graph_analysis.h"
 #include "find/engines/labeling_order.h"
+#include "find/engines/position_sort.h"
 #include "find/engines/solver.h"
 
 namespace {
@@ -14,8 +16,18 @@ namespace {
 // make out of one labeling found by the solver.
 class Collector {
  public:
-  Collector(int n, std::vector<SymmetryClass> classes, StepPump& pump, std::uint64_t limit)
-      : n_(n), classes_(std::move(classes)), pump_(pump), limit_(limit) {}
+  Collector(int n, const std::vector<SymmetryClass>& classes, StepPump& pump, std::uint64_t limit)
+      : n_(n), pump_(pump), limit_(limit) {
+    for (const SymmetryClass& blocks : classes) {
+      Class c;
+      c.first = static_cast<int>(vertices_.size());
+      c.blocks = static_cast<int>(blocks.size());
+      c.blockSize = static_cast<int>(blocks[0].size());
+      for (const auto& block : blocks)
+        vertices_.insert(vertices_.end(), block.begin(), block.end());
+      classes_.push_back(c);
+    }
+  }
 
   // False once the limit is passed or the pump says stop.
   bool Add(TLabeling labeling) {
@@ -28,6 +40,13 @@ class Collector {
   std::vector<std::uint64_t>& Positions() { return positions_; }
 
  private:
+  // A class's blocks, one after another in vertices_, each in matching order.
+  struct Class {
+    int first;
+    int blocks;
+    int blockSize;
+  };
+
   // Every permutation of the blocks of class c and the classes after it.
   void Images(size_t c, TLabeling& labeling) {
     if (full_ || stopped_) return;
@@ -41,30 +60,28 @@ class Collector {
       }
       return;
     }
-    const auto& blocks = classes_[c];
-    std::vector<std::vector<std::uint8_t>> tuples;
-    for (const auto& block : blocks) {
-      std::vector<std::uint8_t> tuple;
-      for (int v : block) tuple.push_back(labeling.Labels[v]);
-      tuples.push_back(tuple);
-    }
-    std::vector<int> order(blocks.size());
-    std::iota(order.begin(), order.end(), 0);
+    const Class& cls = classes_[c];
+    const int* vertices = vertices_.data() + cls.first;
+    const int count = cls.blocks * cls.blockSize;
+    std::array<std::uint8_t, kMaxVertices> tuples;  // the labels of the blocks as found
+    for (int i = 0; i < count; ++i) tuples[i] = labeling.Labels[vertices[i]];
+    std::array<int, kMaxVertices> order;
+    std::iota(order.begin(), order.begin() + cls.blocks, 0);
     do {
-      for (size_t i = 0; i < blocks.size(); ++i) {
-        for (size_t k = 0; k < blocks[i].size(); ++k) {
-          labeling.Labels[blocks[i][k]] = tuples[order[i]][k];
+      for (int i = 0; i < cls.blocks; ++i) {
+        for (int k = 0; k < cls.blockSize; ++k) {
+          labeling.Labels[vertices[i * cls.blockSize + k]] = tuples[order[i] * cls.blockSize + k];
         }
       }
       Images(c + 1, labeling);
-    } while (std::next_permutation(order.begin(), order.end()) && !full_ && !stopped_);
-    for (size_t i = 0; i < blocks.size(); ++i) {
-      for (size_t k = 0; k < blocks[i].size(); ++k) labeling.Labels[blocks[i][k]] = tuples[i][k];
-    }
+    } while (std::next_permutation(order.begin(), order.begin() + cls.blocks) && !full_ &&
+             !stopped_);
+    for (int i = 0; i < count; ++i) labeling.Labels[vertices[i]] = tuples[i];
   }
 
   int n_;
-  std::vector<SymmetryClass> classes_;
+  std::vector<Class> classes_;
+  std::vector<int> vertices_;  // the blocks of every class
   StepPump& pump_;
   std::uint64_t limit_;
   std::vector<std::uint64_t> positions_;
@@ -135,7 +152,7 @@ AllLabelingsResult AllLabelings(const TGraphDef& graph, bool onlyOne, const Labe
     return result;
   }
   std::vector<std::uint64_t>& positions = collector.Positions();
-  std::sort(positions.begin(), positions.end());
+  SortPositions(positions);
   for (const std::uint64_t position : positions) {
     ++result.search.count;
     report(result.search.count, LabelingAt(position, n));

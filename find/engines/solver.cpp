@@ -562,7 +562,18 @@ void GracefulSolver::Expand(Frame& frame, bool randomised, Branching branching) 
   }
 }
 
+namespace {
+
+// Up to this many vertices open, enumerating their labels outright is
+// cheaper than propagating every node below (measured on random trees of
+// 16, where most of Enumerate's nodes have 4 to 8 vertices open).
+constexpr int kFinishOpen = 7;
+
+}  // namespace
+
 GracefulSolver::Run GracefulSolver::Visit(DepthFirst& search, const State& s, bool randomised) {
+  if (!firstOnly_ && OpenCount(s) <= kFinishOpen && less_.size() <= kMaxFinishLess)
+    return FinishByLabels(s);
   if (Solved(s)) {
     if (firstOnly_) {
       found_ = LabelingOf(s);
@@ -578,6 +589,92 @@ GracefulSolver::Run GracefulSolver::Visit(DepthFirst& search, const State& s, bo
   search.stack.back().state = s;
   Expand(search.stack.back(), randomised, search.branching);
   return Run::Paused;
+}
+
+int GracefulSolver::OpenCount(const State& s) const {
+  int open = 0;
+  for (int v = 1; v <= n_; ++v) open += !IsSingleBit(s.dom[v]);
+  return open;
+}
+
+GracefulSolver::Run GracefulSolver::FinishByLabels(const State& s) {
+  Finish f;
+  f.state = &s;
+  Mask set = 0;  // vertices with a label
+  Mask labels = 0;
+  for (int v = 1; v <= n_; ++v) {
+    if (!IsSingleBit(s.dom[v])) continue;
+    set |= Mask{1} << v;
+    labels |= s.dom[v];
+    f.labeling.Labels[v] = static_cast<std::uint8_t>(LowestBit(s.dom[v]));
+  }
+  Mask used = 0;  // differences of the edges with both ends set
+  for (int e = 0; e < m_; ++e) {
+    if ((ends_[e] & set) == ends_[e]) used |= s.diffs[e];
+  }
+  // The open vertices in an order that closes edges early: each next one has
+  // the most edges to vertices set before it.
+  const int open = OpenCount(s);
+  f.checkStart[0] = 0;
+  f.lessStart[0] = 0;
+  for (int i = 0; i < open; ++i) {
+    int best = 0;
+    int bestClosed = -1;
+    for (Mask rest = ~set & fullLabels_; rest != 0; rest &= rest - 1) {  // vertices 1..n
+      const int v = LowestBit(rest);
+      int closed = 0;
+      for (int e = 0; e < m_; ++e) closed += ((ends_[e] >> v) & 1) && (ends_[e] & set) != 0;
+      if (closed > bestClosed) {
+        best = v;
+        bestClosed = closed;
+      }
+    }
+    f.order[i] = best;
+    int checks = f.checkStart[i];
+    for (int e = 0; e < m_; ++e) {
+      if (((ends_[e] >> best) & 1) && (ends_[e] & set) != 0) {
+        f.checkEdge[checks] = e;
+        f.checkOther[checks++] = eu_[e] == best ? ev_[e] : eu_[e];
+      }
+    }
+    f.checkStart[i + 1] = checks;
+    set |= Mask{1} << best;
+    // An order constraint is checked where its second vertex gets a label.
+    int lessCount = f.lessStart[i];
+    for (int k = 0; k < static_cast<int>(less_.size()); ++k) {
+      const Mask pair = (Mask{1} << less_[k].first) | (Mask{1} << less_[k].second);
+      if (((pair >> best) & 1) && (pair & set) == pair) f.lessIndex[lessCount++] = k;
+    }
+    f.lessStart[i + 1] = lessCount;
+  }
+  f.open = open;
+  if (!Place(f, 0, fullLabels_ & ~labels, used)) {
+    aborted_ = true;
+    return Run::Stop;
+  }
+  return Run::Paused;  // go on
+}
+
+bool GracefulSolver::Place(Finish& f, int i, Mask freeLabels, Mask usedDiffs) {
+  if (i == f.open) return sink_(f.labeling);
+  const int v = f.order[i];
+  for (Mask rest = f.state->dom[v] & freeLabels; rest != 0; rest &= rest - 1) {
+    const int l = LowestBit(rest);
+    f.labeling.Labels[v] = static_cast<std::uint8_t>(l);
+    Mask diffs = usedDiffs;
+    bool fits = true;
+    for (int c = f.checkStart[i]; c < f.checkStart[i + 1] && fits; ++c) {
+      const Mask bit = Mask{1} << std::abs(l - f.labeling.Labels[f.checkOther[c]]);
+      fits = (f.state->diffs[f.checkEdge[c]] & bit) != 0 && (diffs & bit) == 0;
+      diffs |= bit;
+    }
+    for (int k = f.lessStart[i]; k < f.lessStart[i + 1] && fits; ++k) {
+      const auto& [a, b] = less_[f.lessIndex[k]];
+      fits = f.labeling.Labels[a] < f.labeling.Labels[b];
+    }
+    if (fits && !Place(f, i + 1, freeLabels & ~(Mask{1} << l), diffs)) return false;
+  }
+  return true;
 }
 
 GracefulSolver::Run GracefulSolver::Resume(DepthFirst& search, std::int64_t budget,

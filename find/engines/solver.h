@@ -118,6 +118,30 @@ class GracefulSolver {
   // --- Search: depth first, in slices ---
   // Visits a propagated state: a solution, or a frame pushed for its children.
   Run Visit(DepthFirst& search, const State& s, bool randomised);
+  // Enumerate's last levels: with few vertices open, a plain backtracking
+  // over their labels passes every completion of the state to the sink,
+  // checking each edge's difference as both its ends are set; no
+  // propagation. (Choosing the vertex with the fewest labels left at each
+  // step, or placing the differences as the search does, was slower.)
+  Run FinishByLabels(const State& s);
+  static constexpr std::size_t kMaxFinishLess = kMaxVertices * kMaxVertices;
+  // FinishByLabels' plan: the open vertices in the order they get labels,
+  // the edges each one closes (with their far ends) and the order
+  // constraints it completes.
+  struct Finish {
+    const State* state = nullptr;
+    TLabeling labeling;
+    int open = 0;
+    std::array<int, kMaxVertices> order;
+    std::array<int, kMaxVertices + 1> checkStart;
+    std::array<int, kMaxVertices> checkEdge;
+    std::array<int, kMaxVertices> checkOther;
+    std::array<int, kMaxVertices + 1> lessStart;
+    std::array<int, kMaxFinishLess> lessIndex;  // each constraint once at most
+  };
+  // Labels the open vertices from the i-th on; false once the sink stops.
+  bool Place(Finish& f, int i, Mask freeLabels, Mask usedDiffs);
+  int OpenCount(const State& s) const;
   Run Resume(DepthFirst& search, std::int64_t budget, bool randomised);
   std::uint32_t Random();
   TLabeling LabelingOf(const State& s) const;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "find/engines/all_labelings.h"
 #include "find/engines/dispatch.h"
 #include "find/engines/labeling_order.h"
+#include "find/engines/position_sort.h"
 #include "tests/find_engines/reference_walk.h"
 #include "tests/find_engines/test_graphs.h"
 #include "tests/support/labelings.h"
@@ -109,7 +112,8 @@ TEST(ReferenceWalk, GivesTheKnownLabelingsInOrder) {
 }
 
 TEST(LabelingOrder, PositionAndLabelingDetermineEachOther) {
-  for (int n : {1 + 1, 5, 9}) {
+  // Up to 16 labels and above are decoded in words of two widths.
+  for (int n : {1 + 1, 5, 9, 16, 17, 20}) {
     const std::uint64_t count = LabelingCount(n);
     for (std::uint64_t position = 0; position < count; position += 1 + count / 500) {
       EXPECT_EQ(OrderPosition(LabelingAt(position, n), n), position);
@@ -120,6 +124,30 @@ TEST(LabelingOrder, PositionAndLabelingDetermineEachOther) {
   EXPECT_EQ(LabelsOf(LabelingAt(23, 4), 4), (Labels{4, 3, 2, 1}));
   // Try 4 of the n = 3 order: Digits 1, 2, 1.
   EXPECT_EQ(LabelsOf(LabelingAt(3, 3), 3), (Labels{1, 3, 2}));
+}
+
+// The radix sort against a comparison sort: below and above the size where
+// it takes over, with ties, the extremes of 64 bits, keys that differ only
+// in one byte (the passes it skips) and keys already in order or reversed.
+TEST(PositionSort, SortsLikeAComparisonSort) {
+  std::mt19937_64 random(17);
+  const std::uint64_t top = std::numeric_limits<std::uint64_t>::max();
+  for (std::size_t size : {0, 1, 255, 256, 5000}) {
+    std::vector<std::vector<std::uint64_t>> tables(5);
+    for (std::size_t i = 0; i < size; ++i) {
+      tables[0].push_back(random());
+      tables[1].push_back(random() % 7 == 0 ? top : random() % 3 == 0 ? 0 : random() % 50);
+      tables[2].push_back((random() % 256) << 40 | 0x1234);
+      tables[3].push_back(LabelingCount(20) - 1 - i);
+      tables[4].push_back(i * 1'000'003);
+    }
+    for (std::vector<std::uint64_t>& positions : tables) {
+      std::vector<std::uint64_t> expected = positions;
+      std::sort(expected.begin(), expected.end());
+      SortPositions(positions);
+      EXPECT_EQ(positions, expected) << "size " << size;
+    }
+  }
 }
 
 TEST(Engines, MatchTheReferenceOnFamilies) {
