@@ -24,3 +24,17 @@ inline bool IsSingleBit(std::uint32_t m) { return m != 0 && (m & (m - 1)) == 0; 
 // The lowest and the highest bit set; m must not be 0.
 inline int LowestBit(std::uint32_t m) { return std::countr_zero(m); }
 inline int HighestBit(std::uint32_t m) { return 31 - std::countl_zero(m); }
+
+// The vertices joined to `start` by paths, where neighbours[v] is the mask of
+// v's neighbours: a flood fill, one ring of the search a step.
+inline std::uint32_t ReachableFrom(const std::uint32_t* neighbours, int start) {
+  std::uint32_t reached = std::uint32_t{1} << start;
+  for (std::uint32_t frontier = reached; frontier != 0;) {
+    std::uint32_t next = 0;
+    for (std::uint32_t rest = frontier; rest != 0; rest &= rest - 1)
+      next |= neighbours[LowestBit(rest)];
+    frontier = next & ~reached;
+    reached |= next;
+  }
+  return reached;
+}

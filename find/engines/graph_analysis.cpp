@@ -98,14 +98,7 @@ std::vector<Symmetry> GraphAnalysis::Symmetries() const {
 }
 
 GraphAnalysis::Mask GraphAnalysis::ComponentOf(int start) const {
-  Mask component = Mask{1} << start;
-  for (Mask frontier = component; frontier != 0;) {
-    Mask next = 0;
-    for (Mask rest = frontier; rest != 0; rest &= rest - 1) next |= neighbours_[LowestBit(rest)];
-    frontier = next & ~component;
-    component |= next;
-  }
-  return component;
+  return ReachableFrom(neighbours_.data(), start);
 }
 
 std::vector<Symmetry> GraphAnalysis::ComponentSymmetries() const {

@@ -349,13 +349,7 @@ bool GracefulSolver::OrientedSumPass(State& s, Dirty& dirty) const {
   Mask leads = 0;
   for (int start = 1; start <= n_; ++start) {
     if (linked[start] == 0 || ((done >> start) & 1)) continue;
-    Mask component = Mask{1} << start;
-    for (Mask frontier = component; frontier != 0;) {
-      Mask next = 0;
-      for (Mask rest = frontier; rest != 0; rest &= rest - 1) next |= linked[LowestBit(rest)];
-      frontier = next & ~component;
-      component |= next;
-    }
+    const Mask component = ReachableFrom(linked.data(), start);
     done |= component;
     leads |= Mask{1} << start;
     for (Mask rest = component; rest != 0; rest &= rest - 1) lead[LowestBit(rest)] = start;
