@@ -271,8 +271,95 @@ bool TLeastCodeSolver::Place(std::vector<TEmbedding>& to, const TEmbedding& e,
   return true;
 }
 
+namespace {
+
+// The sum of the `count` smallest (or, from the top, largest) members of a set.
+int SumOfLowest(std::uint32_t set, int count) {
+  int sum = 0;
+  for (; count > 0; --count, set &= set - 1) sum += std::countr_zero(set);
+  return sum;
+}
+int SumOfHighest(std::uint32_t set, int count) {
+  int sum = 0;
+  for (; count > 0; --count) {
+    const int top = 31 - std::countl_zero(set);
+    sum += top;
+    set &= ~Bit(top);
+  }
+  return sum;
+}
+
+}  // namespace
+
+// The edges from a labelled vertex whose label lies above (or below) every
+// free label are oriented: together their differences are a linear form in
+// the labels still to give, and as distinct remaining differences they sum
+// to no less than the least and no more than the most that as many of them
+// give. The form's range over all ways to give the free labels comes from
+// pairing weights and labels in sorted order.
+bool TLeastCodeSolver::SumFits(const TEmbedding& e) const {
+  const std::uint32_t free = e.freeLabels;
+  if (free == 0) return true;
+  const std::uint32_t unmapped = (Bit(n_) - 1) & ~e.mapped;
+  const int lowest = std::countr_zero(free);
+  const int highest = 31 - std::countl_zero(free);
+  int weight[kMaxVertices] = {};
+  int constant = 0;
+  int oriented = 0;
+  for (std::uint32_t bs = e.boundary; bs != 0; bs &= bs - 1) {
+    const int x = std::countr_zero(bs);
+    const int l = e.labelOf[x];
+    const std::uint32_t outside = adj_[x] & unmapped;
+    const int count = BitCount(outside);
+    const int sign = l > highest ? -1 : l < lowest ? 1 : 0;
+    if (sign == 0) continue;
+    constant -= sign * l * count;
+    oriented += count;
+    for (std::uint32_t us = outside; us != 0; us &= us - 1) weight[std::countr_zero(us)] += sign;
+  }
+  if (oriented == 0) return true;
+  // Vertices of weight 0 take the middle labels and add nothing: the
+  // positive weights, largest first, take the top labels for the most and
+  // the bottom ones for the least; the negative ones the other way round.
+  int positive[kMaxVertices + 1] = {};
+  int negative[kMaxVertices + 1] = {};
+  int heaviest = 0;
+  for (std::uint32_t us = unmapped; us != 0; us &= us - 1) {
+    const int w = weight[std::countr_zero(us)];
+    if (w > 0) ++positive[w];
+    if (w < 0) ++negative[-w];
+    heaviest = std::max(heaviest, w < 0 ? -w : w);
+  }
+  int most = 0;
+  int least = 0;
+  std::uint32_t mostTop = free;
+  std::uint32_t mostBottom = free;
+  std::uint32_t leastTop = free;
+  std::uint32_t leastBottom = free;
+  for (int w = heaviest; w > 0; --w) {
+    for (int k = positive[w]; k > 0; --k) {
+      const int high = 31 - std::countl_zero(mostTop);
+      mostTop &= ~Bit(high);
+      most += w * high;
+      least += w * std::countr_zero(leastBottom);
+      leastBottom &= leastBottom - 1;
+    }
+    for (int k = negative[w]; k > 0; --k) {
+      most -= w * std::countr_zero(mostBottom);
+      mostBottom &= mostBottom - 1;
+      const int high = 31 - std::countl_zero(leastTop);
+      leastTop &= ~Bit(high);
+      least -= w * high;
+    }
+  }
+  const std::uint32_t rest = allDiffs_ & ~e.usedDiffs;
+  return constant + most >= SumOfLowest(rest, oriented) &&
+         constant + least <= SumOfHighest(rest, oriented);
+}
+
 // Necessary conditions for the remaining differences to be placeable: a
-// parity count, then the labelled vertices' reach, then the label matching.
+// parity count, the sum of the oriented edges, then the labelled vertices'
+// reach, then the label matching.
 bool TLeastCodeSolver::Feasible(const TEmbedding& e) const {
   const int n = n_;
   const std::uint32_t rest = allDiffs_ & ~e.usedDiffs;
@@ -289,6 +376,7 @@ bool TLeastCodeSolver::Feasible(const TEmbedding& e) const {
   const int low = std::max(0, freeOdd - unmappedEven);
   const int high = std::min(freeOdd, unmappedOdd);
   if (low == high && ((static_cast<int>(e.oddOnOdd) + low) & 1) != targetParity_) return false;
+  if (!SumFits(e)) return false;
 
   // Every labelled vertex needs a distinct remaining difference towards a
   // free label for each of its unlabelled neighbours. (Tried and not kept:
