@@ -291,18 +291,17 @@ int SumOfHighest(std::uint32_t set, int count) {
 
 }  // namespace
 
-// The edges from a labelled vertex whose label lies above (or below) every
-// free label are oriented: together their differences are a linear form in
-// the labels still to give, and as distinct remaining differences they sum
-// to no less than the least and no more than the most that as many of them
-// give. The form's range over all ways to give the free labels comes from
-// pairing weights and labels in sorted order.
+// The edges from a labelled vertex whose neighbours can only take labels
+// above it (or only below: a remaining difference away, and free) are oriented: together their
+// differences are a linear form in the labels still to give, and as distinct remaining differences
+// they sum to no less than the least and no more than the most that as many of them give. The
+// form's range over all ways to give the free labels comes from pairing weights and labels in
+// sorted order.
 bool TLeastCodeSolver::SumFits(const TEmbedding& e) const {
   const std::uint32_t free = e.freeLabels;
   if (free == 0) return true;
   const std::uint32_t unmapped = (Bit(n_) - 1) & ~e.mapped;
-  const int lowest = std::countr_zero(free);
-  const int highest = 31 - std::countl_zero(free);
+  const std::uint32_t rest = allDiffs_ & ~e.usedDiffs;
   int weight[kMaxVertices] = {};
   int constant = 0;
   int oriented = 0;
@@ -311,8 +310,11 @@ bool TLeastCodeSolver::SumFits(const TEmbedding& e) const {
     const int l = e.labelOf[x];
     const std::uint32_t outside = adj_[x] & unmapped;
     const int count = BitCount(outside);
-    const int sign = l > highest ? -1 : l < lowest ? 1 : 0;
-    if (sign == 0) continue;
+    // A neighbour's label is l plus or minus a remaining difference.
+    const bool up = ((free >> l) & rest) != 0;
+    const bool down = ((e.freeMirror >> (n_ + 1 - l)) & rest) != 0;
+    if (up == down) continue;
+    const int sign = up ? 1 : -1;
     constant -= sign * l * count;
     oriented += count;
     for (std::uint32_t us = outside; us != 0; us &= us - 1) weight[std::countr_zero(us)] += sign;
@@ -352,7 +354,6 @@ bool TLeastCodeSolver::SumFits(const TEmbedding& e) const {
       least -= w * high;
     }
   }
-  const std::uint32_t rest = allDiffs_ & ~e.usedDiffs;
   return constant + most >= SumOfLowest(rest, oriented) &&
          constant + least <= SumOfHighest(rest, oriented);
 }
