@@ -292,75 +292,65 @@ int SumOfHighest(std::uint32_t set, int count) {
 }  // namespace
 
 // The edges from a labelled vertex whose neighbours can only take labels
-// above it (or only below: a remaining difference away, and free) are oriented: together their
-// differences are a linear form in the labels still to give, and as distinct remaining differences
-// they sum to no less than the least and no more than the most that as many of them give. The
-// form's range over all ways to give the free labels comes from pairing weights and labels in
-// sorted order.
-bool TLeastCodeSolver::SumFits(const TEmbedding& e) const {
+// above it (or only below: a remaining difference away, and free) are
+// oriented: together their differences are a linear form in the labels
+// still to give, and as distinct remaining differences they sum to no less
+// than the least and no more than the most that as many of them give. The
+// form's range over all ways to give the free labels comes from pairing
+// weights (edges from below minus edges from above) and labels in sorted
+// order; vertices of weight 0 take the middle labels and add nothing.
+bool TLeastCodeSolver::OrientedSumFits(const TEmbedding& e, std::uint32_t rest,
+                                       const TOrientedEdges& o) const {
   const std::uint32_t free = e.freeLabels;
-  if (free == 0) return true;
-  const std::uint32_t unmapped = (Bit(n_) - 1) & ~e.mapped;
-  const std::uint32_t rest = allDiffs_ & ~e.usedDiffs;
-  int weight[kMaxVertices] = {};
-  int constant = 0;
-  int oriented = 0;
-  for (std::uint32_t bs = e.boundary; bs != 0; bs &= bs - 1) {
-    const int x = std::countr_zero(bs);
-    const int l = e.labelOf[x];
-    const std::uint32_t outside = adj_[x] & unmapped;
-    const int count = BitCount(outside);
-    // A neighbour's label is l plus or minus a remaining difference.
-    const bool up = ((free >> l) & rest) != 0;
-    const bool down = ((e.freeMirror >> (n_ + 1 - l)) & rest) != 0;
-    if (up == down) continue;
-    const int sign = up ? 1 : -1;
-    constant -= sign * l * count;
-    oriented += count;
-    for (std::uint32_t us = outside; us != 0; us &= us - 1) weight[std::countr_zero(us)] += sign;
-  }
-  if (oriented == 0) return true;
-  // Vertices of weight 0 take the middle labels and add nothing: the
-  // positive weights, largest first, take the top labels for the most and
-  // the bottom ones for the least; the negative ones the other way round.
-  int positive[kMaxVertices + 1] = {};
-  int negative[kMaxVertices + 1] = {};
-  int heaviest = 0;
-  for (std::uint32_t us = unmapped; us != 0; us &= us - 1) {
-    const int w = weight[std::countr_zero(us)];
-    if (w > 0) ++positive[w];
-    if (w < 0) ++negative[-w];
-    heaviest = std::max(heaviest, w < 0 ? -w : w);
-  }
   int most = 0;
   int least = 0;
-  std::uint32_t mostTop = free;
-  std::uint32_t mostBottom = free;
-  std::uint32_t leastTop = free;
-  std::uint32_t leastBottom = free;
-  for (int w = heaviest; w > 0; --w) {
-    for (int k = positive[w]; k > 0; --k) {
-      const int high = 31 - std::countl_zero(mostTop);
-      mostTop &= ~Bit(high);
-      most += w * high;
-      least += w * std::countr_zero(leastBottom);
-      leastBottom &= leastBottom - 1;
+  if (o.weightsOfOne) {
+    // The higher ends take the top labels for the most and the bottom ones
+    // for the least; the lower ends the other way round.
+    const int higher = BitCount(o.higher);
+    const int lower = BitCount(o.lower);
+    most = SumOfHighest(free, higher) - SumOfLowest(free, lower);
+    least = SumOfLowest(free, higher) - SumOfHighest(free, lower);
+  } else {
+    int weight[kMaxVertices] = {};
+    for (std::uint32_t bs = e.boundary; bs != 0; bs &= bs - 1) {
+      const int x = std::countr_zero(bs);
+      const std::uint32_t outside = adj_[x] & ~e.mapped;
+      const int sign = (o.labelledBelow & Bit(x)) ? 1 : (o.labelledAbove & Bit(x)) ? -1 : 0;
+      for (std::uint32_t us = outside; us != 0; us &= us - 1) weight[std::countr_zero(us)] += sign;
     }
-    for (int k = negative[w]; k > 0; --k) {
-      most -= w * std::countr_zero(mostBottom);
-      mostBottom &= mostBottom - 1;
-      const int high = 31 - std::countl_zero(leastTop);
-      leastTop &= ~Bit(high);
-      least -= w * high;
+    std::uint32_t mostTop = free;
+    std::uint32_t mostBottom = free;
+    std::uint32_t leastTop = free;
+    std::uint32_t leastBottom = free;
+    // Heaviest first: the positive weights take labels from the top for the
+    // most and from the bottom for the least, the negative ones the other way.
+    for (int w = kMaxVertices - 1; w > 0; --w) {
+      for (std::uint32_t us = o.lower | o.higher; us != 0; us &= us - 1) {
+        const int u = std::countr_zero(us);
+        if (weight[u] == w) {
+          const int high = HighestBit(mostTop);
+          mostTop &= ~Bit(high);
+          most += w * high;
+          least += w * LowestBit(leastBottom);
+          leastBottom &= leastBottom - 1;
+        } else if (weight[u] == -w) {
+          most -= w * LowestBit(mostBottom);
+          mostBottom &= mostBottom - 1;
+          const int high = HighestBit(leastTop);
+          leastTop &= ~Bit(high);
+          least -= w * high;
+        }
+      }
     }
   }
-  return constant + most >= SumOfLowest(rest, oriented) &&
-         constant + least <= SumOfHighest(rest, oriented);
+  return o.constant + most >= SumOfLowest(rest, o.count) &&
+         o.constant + least <= SumOfHighest(rest, o.count);
 }
 
 // Necessary conditions for the remaining differences to be placeable: a
-// parity count, the sum of the oriented edges, then the labelled vertices'
-// reach, then the label matching.
+// parity count, the labelled vertices' reach, the sum of the oriented edges,
+// then the label matching.
 bool TLeastCodeSolver::Feasible(const TEmbedding& e) const {
   const int n = n_;
   const std::uint32_t rest = allDiffs_ & ~e.usedDiffs;
@@ -377,7 +367,6 @@ bool TLeastCodeSolver::Feasible(const TEmbedding& e) const {
   const int low = std::max(0, freeOdd - unmappedEven);
   const int high = std::min(freeOdd, unmappedOdd);
   if (low == high && ((static_cast<int>(e.oddOnOdd) + low) & 1) != targetParity_) return false;
-  if (!SumFits(e)) return false;
 
   // Every labelled vertex needs a distinct remaining difference towards a
   // free label for each of its unlabelled neighbours. (Tried and not kept:
@@ -386,16 +375,36 @@ bool TLeastCodeSolver::Feasible(const TEmbedding& e) const {
   // the copy - each measured no faster; matching hook edges into distinct
   // differences, or every unlabelled vertex by its degree - under 3 % of the
   // dead children caught; an exact completion check by the most constrained
-  // vertex or difference - proofs larger than the digit walk's.)
+  // vertex or difference - proofs larger than the digit walk's; a perfect
+  // matching of every unlabelled vertex with reach bounds by distance - 3 %
+  // fewer embeddings, slower; merging embeddings whose leftover problems are
+  // isomorphic - a frontier never holds two.)
   std::uint32_t hooks = 0;
+  TOrientedEdges oriented;
   for (std::uint32_t bs = e.boundary; bs != 0; bs &= bs - 1) {
     const int v = std::countr_zero(bs);
     const std::uint32_t outside = adj_[v] & unmapped;
     const int l = e.labelOf[v];
+    const std::uint32_t up = (free >> l) & rest;
+    const std::uint32_t down = (freeMirror >> (n + 1 - l)) & rest;
+    const int count = BitCount(outside);
+    if (BitCount(up | down) < count) return false;
+    if (up == 0 || down == 0) {
+      if ((oriented.lower | oriented.higher) & outside) oriented.weightsOfOne = false;
+      oriented.count += count;
+      if (up == 0) {
+        oriented.constant += l * count;
+        oriented.labelledAbove |= Bit(v);
+        oriented.lower |= outside;
+      } else {
+        oriented.constant -= l * count;
+        oriented.labelledBelow |= Bit(v);
+        oriented.higher |= outside;
+      }
+    }
     hooks |= outside;
-    const std::uint32_t reach = ((free >> l) | (freeMirror >> (n + 1 - l))) & rest;
-    if (BitCount(reach) < BitCount(outside)) return false;
   }
+  if (oriented.count > 0 && !OrientedSumFits(e, rest, oriented)) return false;
   return HooksCanTakeLabels(e, rest, hooks);
 }
 

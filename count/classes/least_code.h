@@ -71,7 +71,18 @@ class TLeastCodeSolver {
   };
   bool Place(std::vector<TEmbedding>& to, const TEmbedding& e, const TPlacement& p);
   bool Feasible(const TEmbedding& e) const;
-  bool SumFits(const TEmbedding& e) const;  // part of Feasible
+  // Feasible's edges from labelled vertices whose neighbours' labels can
+  // only lie on one side: from below, the neighbour is the larger end.
+  struct TOrientedEdges {
+    int count = 0;                    // such edges
+    int constant = 0;                 // their differences' sum, less the labels still to give
+    std::uint32_t labelledBelow = 0;  // labelled ends below their neighbours
+    std::uint32_t labelledAbove = 0;  // labelled ends above their neighbours
+    std::uint32_t higher = 0;         // unlabelled ends above a labelled neighbour: weight 1
+    std::uint32_t lower = 0;          // unlabelled ends below a labelled neighbour: weight -1
+    bool weightsOfOne = true;         // no unlabelled end has two such neighbours
+  };
+  bool OrientedSumFits(const TEmbedding& e, std::uint32_t rest, const TOrientedEdges& o) const;
   bool HooksCanTakeLabels(const TEmbedding& e, std::uint32_t rest, std::uint32_t hookSet) const;
 
   int n_ = 0;
