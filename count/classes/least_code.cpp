@@ -112,7 +112,6 @@ bool TLeastCodeSolver::Solve(TTreeCode& code, const std::atomic<bool>* stop) {
 
   TEmbedding start{};
   start.freeLabels = Bit(n + 1) - 2;
-  start.freeMirror = Mirror(start.freeLabels, n);
   frontiers_[0].assign(1, start);
   // pending[level]: the low ends still to try at that level, ascending.
   std::uint32_t pending[kMaxVertices];
@@ -158,9 +157,7 @@ SEARCH_HOT_PATH std::uint32_t TLeastCodeSolver::Candidates(const std::vector<TEm
       const std::uint32_t taken = labels & ~free;
       starts = taken & (taken >> d);
     } else {
-      std::uint32_t open = 0;
-      for (std::uint32_t bs = e.boundary; bs != 0; bs &= bs - 1)
-        open |= Bit(e.labelOf[std::countr_zero(bs)]);
+      const std::uint32_t open = e.openLabels;
       starts = (open & (free >> d)) | ((open >> d) & free);
       const std::uint32_t unmapped = (Bit(n_) - 1) & ~e.mapped;
       for (std::uint32_t us = unmapped; us != 0; us &= us - 1) {
@@ -255,13 +252,18 @@ bool TLeastCodeSolver::Place(std::vector<TEmbedding>& to, const TEmbedding& e,
     c.vertexOf[l] = static_cast<std::uint8_t>(v + 1);
     c.mapped |= Bit(v);
     c.freeLabels &= ~Bit(l);
-    c.freeMirror &= ~Bit(n_ + 1 - l);
     if ((l & 1) && (oddDegrees_ & Bit(v))) ++c.oddOnOdd;
     const std::uint32_t unmapped = ~c.mapped;
-    if (adj_[v] & unmapped) c.boundary |= Bit(v);
+    if (adj_[v] & unmapped) {
+      c.boundary |= Bit(v);
+      c.openLabels |= Bit(l);
+    }
     for (std::uint32_t nb = adj_[v] & c.boundary; nb != 0; nb &= nb - 1) {
       const int x = std::countr_zero(nb);
-      if ((adj_[x] & unmapped) == 0) c.boundary &= ~Bit(x);
+      if ((adj_[x] & unmapped) == 0) {
+        c.boundary &= ~Bit(x);
+        c.openLabels &= ~Bit(c.labelOf[x]);
+      }
     }
   }
   if (p.diff <= testFrom_ && !Feasible(c)) {
@@ -356,7 +358,7 @@ bool TLeastCodeSolver::Feasible(const TEmbedding& e) const {
   const std::uint32_t rest = allDiffs_ & ~e.usedDiffs;
   if (rest == 0) return true;
   const std::uint32_t free = e.freeLabels;
-  const std::uint32_t freeMirror = e.freeMirror;
+  const std::uint32_t freeMirror = Mirror(free, n);
   const std::uint32_t unmapped = (Bit(n) - 1) & ~e.mapped;
 
   // The differences sum to n(n-1)/2, whose parity is that of the number of

@@ -46,8 +46,8 @@ class TLeastCodeSolver {
     std::uint32_t usedDiffs;                  // differences of edges with both ends labelled
     std::uint32_t mapped;                     // vertices with a label
     std::uint32_t freeLabels;                 // bit L: label L not yet given
-    std::uint32_t freeMirror;                 // bit n + 1 - L: label L not yet given
     std::uint32_t boundary;                   // labelled vertices with unlabelled neighbours
+    std::uint32_t openLabels;                 // their labels
     std::uint8_t oddOnOdd;                    // odd-degree vertices with odd labels
   };
 
