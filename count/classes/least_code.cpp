@@ -307,12 +307,14 @@ bool TLeastCodeSolver::OrientedSumFits(const TEmbedding& e, std::uint32_t rest,
   int most = 0;
   int least = 0;
   if (o.weightsOfOne) {
-    // The higher ends take the top labels for the most and the bottom ones
-    // for the least; the lower ends the other way round.
+    // The higher ends take the top labels they can reach for the most and
+    // the bottom ones for the least; the lower ends the other way round.
+    // (Letting the two kinds share labels only widens the range.)
     const int higher = BitCount(o.higher);
     const int lower = BitCount(o.lower);
-    most = SumOfHighest(free, higher) - SumOfLowest(free, lower);
-    least = SumOfLowest(free, higher) - SumOfHighest(free, lower);
+    if (BitCount(o.higherLabels) < higher || BitCount(o.lowerLabels) < lower) return false;
+    most = SumOfHighest(o.higherLabels, higher) - SumOfLowest(o.lowerLabels, lower);
+    least = SumOfLowest(o.higherLabels, higher) - SumOfHighest(o.lowerLabels, lower);
   } else {
     int weight[kMaxVertices] = {};
     for (std::uint32_t bs = e.boundary; bs != 0; bs &= bs - 1) {
@@ -398,10 +400,12 @@ bool TLeastCodeSolver::Feasible(const TEmbedding& e) const {
         oriented.constant += l * count;
         oriented.labelledAbove |= Bit(v);
         oriented.lower |= outside;
+        oriented.lowerLabels |= BitReverse(down) >> (31 - l);
       } else {
         oriented.constant -= l * count;
         oriented.labelledBelow |= Bit(v);
         oriented.higher |= outside;
+        oriented.higherLabels |= up << l;
       }
     }
     hooks |= outside;

@@ -80,6 +80,8 @@ class TLeastCodeSolver {
     std::uint32_t labelledAbove = 0;  // labelled ends above their neighbours
     std::uint32_t higher = 0;         // unlabelled ends above a labelled neighbour: weight 1
     std::uint32_t lower = 0;          // unlabelled ends below a labelled neighbour: weight -1
+    std::uint32_t higherLabels = 0;   // the labels the higher ends can reach
+    std::uint32_t lowerLabels = 0;    // the labels the lower ends can reach
     bool weightsOfOne = true;         // no unlabelled end has two such neighbours
   };
   bool OrientedSumFits(const TEmbedding& e, std::uint32_t rest, const TOrientedEdges& o) const;
