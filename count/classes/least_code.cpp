@@ -278,13 +278,13 @@ namespace {
 // The sum of the `count` smallest (or, from the top, largest) members of a set.
 int SumOfLowest(std::uint32_t set, int count) {
   int sum = 0;
-  for (; count > 0; --count, set &= set - 1) sum += std::countr_zero(set);
+  for (; count > 0; --count, set &= set - 1) sum += LowestBit(set);
   return sum;
 }
 int SumOfHighest(std::uint32_t set, int count) {
   int sum = 0;
   for (; count > 0; --count) {
-    const int top = 31 - std::countl_zero(set);
+    const int top = HighestBit(set);
     sum += top;
     set &= ~Bit(top);
   }
