@@ -159,10 +159,11 @@ SEARCH_HOT_PATH std::uint32_t TLeastCodeSolver::Candidates(const std::vector<TEm
     } else {
       const std::uint32_t open = e.openLabels;
       starts = (open & (free >> d)) | ((open >> d) & free);
+      const std::uint32_t pairs = free & (free >> d);
       const std::uint32_t unmapped = (Bit(n_) - 1) & ~e.mapped;
-      for (std::uint32_t us = unmapped; us != 0; us &= us - 1) {
+      for (std::uint32_t us = pairs != 0 ? unmapped : 0; us != 0; us &= us - 1) {
         if (adj_[std::countr_zero(us)] & unmapped) {
-          starts |= free & (free >> d);
+          starts |= pairs;
           break;
         }
       }
