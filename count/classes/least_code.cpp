@@ -90,6 +90,9 @@ void TLeastCodeSolver::PrepareSymmetry() {
     for (int x = v; x != rooting.root; x = rooting.parent[x]) {
       if (twin[x] >= 0) twinNeeds_[v][twinNeedCount_[v]++] = branches.vertices[twin[x]];
     }
+    ownTwinNeed_[v] = twin[v] >= 0 ? branches.vertices[twin[v]] : 0;
+    const int p = rooting.parent[v];
+    parentBit_[v] = p >= 0 && p < n_ ? Bit(p) : 0;
   }
 }
 
@@ -226,6 +229,9 @@ bool TLeastCodeSolver::Place(std::vector<TEmbedding>& to, const TEmbedding& e,
   const std::uint32_t mapped = e.mapped | Bit(p.vertex) | (count == 2 ? Bit(p.secondVertex) : 0);
   for (int i = 0; i < count; ++i) {
     const int v = vertices[i];
+    if (ownTwinNeed_[v] != 0 && (ownTwinNeed_[v] & mapped) == 0) return false;
+    // A labelled parent met the needs above it when it took its label.
+    if (parentBit_[v] != 0 && (parentBit_[v] & e.mapped) != 0) continue;
     for (int k = 0; k < twinNeedCount_[v]; ++k)
       if ((twinNeeds_[v][k] & mapped) == 0) return false;
   }

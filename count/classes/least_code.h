@@ -97,6 +97,8 @@ class TLeastCodeSolver {
   // to the centre holds a label (PrepareSymmetry).
   std::uint32_t twinNeeds_[kMaxVertices][kMaxVertices];
   int twinNeedCount_[kMaxVertices];
+  std::uint32_t ownTwinNeed_[kMaxVertices];  // the branch of v's own earlier twin, or 0
+  std::uint32_t parentBit_[kMaxVertices];    // v's parent towards the centre, or 0
   int testFrom_ = 0;  // the largest difference whose placements Feasible tests
 
   std::vector<std::vector<TEmbedding>> frontiers_;
