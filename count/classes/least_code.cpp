@@ -90,6 +90,9 @@ void TLeastCodeSolver::PrepareSymmetry() {
     for (int x = v; x != rooting.root; x = rooting.parent[x]) {
       if (twin[x] >= 0) twinNeeds_[v][twinNeedCount_[v]++] = branches.vertices[twin[x]];
     }
+    ownTwinNeed_[v] = twin[v] >= 0 ? branches.vertices[twin[v]] : 0;
+    const int p = rooting.parent[v];
+    parentBit_[v] = p >= 0 && p < n_ ? Bit(p) : 0;
   }
 }
 
@@ -112,7 +115,6 @@ bool TLeastCodeSolver::Solve(TTreeCode& code, const std::atomic<bool>* stop) {
 
   TEmbedding start{};
   start.freeLabels = Bit(n + 1) - 2;
-  start.freeMirror = Mirror(start.freeLabels, n);
   frontiers_[0].assign(1, start);
   // pending[level]: the low ends still to try at that level, ascending.
   std::uint32_t pending[kMaxVertices];
@@ -158,14 +160,13 @@ SEARCH_HOT_PATH std::uint32_t TLeastCodeSolver::Candidates(const std::vector<TEm
       const std::uint32_t taken = labels & ~free;
       starts = taken & (taken >> d);
     } else {
-      std::uint32_t open = 0;
-      for (std::uint32_t bs = e.boundary; bs != 0; bs &= bs - 1)
-        open |= Bit(e.labelOf[std::countr_zero(bs)]);
+      const std::uint32_t open = e.openLabels;
       starts = (open & (free >> d)) | ((open >> d) & free);
+      const std::uint32_t pairs = free & (free >> d);
       const std::uint32_t unmapped = (Bit(n_) - 1) & ~e.mapped;
-      for (std::uint32_t us = unmapped; us != 0; us &= us - 1) {
+      for (std::uint32_t us = pairs != 0 ? unmapped : 0; us != 0; us &= us - 1) {
         if (adj_[std::countr_zero(us)] & unmapped) {
-          starts |= free & (free >> d);
+          starts |= pairs;
           break;
         }
       }
@@ -228,6 +229,9 @@ bool TLeastCodeSolver::Place(std::vector<TEmbedding>& to, const TEmbedding& e,
   const std::uint32_t mapped = e.mapped | Bit(p.vertex) | (count == 2 ? Bit(p.secondVertex) : 0);
   for (int i = 0; i < count; ++i) {
     const int v = vertices[i];
+    if (ownTwinNeed_[v] != 0 && (ownTwinNeed_[v] & mapped) == 0) return false;
+    // A labelled parent met the needs above it when it took its label.
+    if (parentBit_[v] != 0 && (parentBit_[v] & e.mapped) != 0) continue;
     for (int k = 0; k < twinNeedCount_[v]; ++k)
       if ((twinNeeds_[v][k] & mapped) == 0) return false;
   }
@@ -255,13 +259,18 @@ bool TLeastCodeSolver::Place(std::vector<TEmbedding>& to, const TEmbedding& e,
     c.vertexOf[l] = static_cast<std::uint8_t>(v + 1);
     c.mapped |= Bit(v);
     c.freeLabels &= ~Bit(l);
-    c.freeMirror &= ~Bit(n_ + 1 - l);
     if ((l & 1) && (oddDegrees_ & Bit(v))) ++c.oddOnOdd;
     const std::uint32_t unmapped = ~c.mapped;
-    if (adj_[v] & unmapped) c.boundary |= Bit(v);
+    if (adj_[v] & unmapped) {
+      c.boundary |= Bit(v);
+      c.openLabels |= Bit(l);
+    }
     for (std::uint32_t nb = adj_[v] & c.boundary; nb != 0; nb &= nb - 1) {
       const int x = std::countr_zero(nb);
-      if ((adj_[x] & unmapped) == 0) c.boundary &= ~Bit(x);
+      if ((adj_[x] & unmapped) == 0) {
+        c.boundary &= ~Bit(x);
+        c.openLabels &= ~Bit(c.labelOf[x]);
+      }
     }
   }
   if (p.diff <= testFrom_ && !Feasible(c)) {
@@ -271,14 +280,94 @@ bool TLeastCodeSolver::Place(std::vector<TEmbedding>& to, const TEmbedding& e,
   return true;
 }
 
+namespace {
+
+// The sum of the `count` smallest (or, from the top, largest) members of a set.
+int SumOfLowest(std::uint32_t set, int count) {
+  int sum = 0;
+  for (; count > 0; --count, set &= set - 1) sum += LowestBit(set);
+  return sum;
+}
+int SumOfHighest(std::uint32_t set, int count) {
+  int sum = 0;
+  for (; count > 0; --count) {
+    const int top = HighestBit(set);
+    sum += top;
+    set &= ~Bit(top);
+  }
+  return sum;
+}
+
+}  // namespace
+
+// The edges from a labelled vertex whose neighbours can only take labels
+// above it (or only below: a remaining difference away, and free) are
+// oriented: together their differences are a linear form in the labels
+// still to give, and as distinct remaining differences they sum to no less
+// than the least and no more than the most that as many of them give. The
+// form's range over all ways to give the free labels comes from pairing
+// weights (edges from below minus edges from above) and labels in sorted
+// order; vertices of weight 0 take the middle labels and add nothing.
+bool TLeastCodeSolver::OrientedSumFits(const TEmbedding& e, std::uint32_t rest,
+                                       const TOrientedEdges& o) const {
+  const std::uint32_t free = e.freeLabels;
+  int most = 0;
+  int least = 0;
+  if (o.weightsOfOne) {
+    // The higher ends take the top labels they can reach for the most and
+    // the bottom ones for the least; the lower ends the other way round.
+    // (Letting the two kinds share labels only widens the range.)
+    const int higher = BitCount(o.higher);
+    const int lower = BitCount(o.lower);
+    if (BitCount(o.higherLabels) < higher || BitCount(o.lowerLabels) < lower) return false;
+    most = SumOfHighest(o.higherLabels, higher) - SumOfLowest(o.lowerLabels, lower);
+    least = SumOfLowest(o.higherLabels, higher) - SumOfHighest(o.lowerLabels, lower);
+  } else {
+    int weight[kMaxVertices] = {};
+    for (std::uint32_t bs = e.boundary; bs != 0; bs &= bs - 1) {
+      const int x = std::countr_zero(bs);
+      const std::uint32_t outside = adj_[x] & ~e.mapped;
+      const int sign = (o.labelledBelow & Bit(x)) ? 1 : (o.labelledAbove & Bit(x)) ? -1 : 0;
+      for (std::uint32_t us = outside; us != 0; us &= us - 1) weight[std::countr_zero(us)] += sign;
+    }
+    std::uint32_t mostTop = free;
+    std::uint32_t mostBottom = free;
+    std::uint32_t leastTop = free;
+    std::uint32_t leastBottom = free;
+    // Heaviest first: the positive weights take labels from the top for the
+    // most and from the bottom for the least, the negative ones the other way.
+    for (int w = kMaxVertices - 1; w > 0; --w) {
+      for (std::uint32_t us = o.lower | o.higher; us != 0; us &= us - 1) {
+        const int u = std::countr_zero(us);
+        if (weight[u] == w) {
+          const int high = HighestBit(mostTop);
+          mostTop &= ~Bit(high);
+          most += w * high;
+          least += w * LowestBit(leastBottom);
+          leastBottom &= leastBottom - 1;
+        } else if (weight[u] == -w) {
+          most -= w * LowestBit(mostBottom);
+          mostBottom &= mostBottom - 1;
+          const int high = HighestBit(leastTop);
+          leastTop &= ~Bit(high);
+          least -= w * high;
+        }
+      }
+    }
+  }
+  return o.constant + most >= SumOfLowest(rest, o.count) &&
+         o.constant + least <= SumOfHighest(rest, o.count);
+}
+
 // Necessary conditions for the remaining differences to be placeable: a
-// parity count, then the labelled vertices' reach, then the label matching.
+// parity count, the labelled vertices' reach, the sum of the oriented edges,
+// then the label matching.
 bool TLeastCodeSolver::Feasible(const TEmbedding& e) const {
   const int n = n_;
   const std::uint32_t rest = allDiffs_ & ~e.usedDiffs;
   if (rest == 0) return true;
   const std::uint32_t free = e.freeLabels;
-  const std::uint32_t freeMirror = e.freeMirror;
+  const std::uint32_t freeMirror = Mirror(free, n);
   const std::uint32_t unmapped = (Bit(n) - 1) & ~e.mapped;
 
   // The differences sum to n(n-1)/2, whose parity is that of the number of
@@ -297,16 +386,38 @@ bool TLeastCodeSolver::Feasible(const TEmbedding& e) const {
   // the copy - each measured no faster; matching hook edges into distinct
   // differences, or every unlabelled vertex by its degree - under 3 % of the
   // dead children caught; an exact completion check by the most constrained
-  // vertex or difference - proofs larger than the digit walk's.)
+  // vertex or difference - proofs larger than the digit walk's; a perfect
+  // matching of every unlabelled vertex with reach bounds by distance - 3 %
+  // fewer embeddings, slower; merging embeddings whose leftover problems are
+  // isomorphic - a frontier never holds two.)
   std::uint32_t hooks = 0;
+  TOrientedEdges oriented;
   for (std::uint32_t bs = e.boundary; bs != 0; bs &= bs - 1) {
     const int v = std::countr_zero(bs);
     const std::uint32_t outside = adj_[v] & unmapped;
     const int l = e.labelOf[v];
+    const std::uint32_t up = (free >> l) & rest;
+    const std::uint32_t down = (freeMirror >> (n + 1 - l)) & rest;
+    const int count = BitCount(outside);
+    if (BitCount(up | down) < count) return false;
+    if (up == 0 || down == 0) {
+      if ((oriented.lower | oriented.higher) & outside) oriented.weightsOfOne = false;
+      oriented.count += count;
+      if (up == 0) {
+        oriented.constant += l * count;
+        oriented.labelledAbove |= Bit(v);
+        oriented.lower |= outside;
+        oriented.lowerLabels |= BitReverse(down) >> (31 - l);
+      } else {
+        oriented.constant -= l * count;
+        oriented.labelledBelow |= Bit(v);
+        oriented.higher |= outside;
+        oriented.higherLabels |= up << l;
+      }
+    }
     hooks |= outside;
-    const std::uint32_t reach = ((free >> l) | (freeMirror >> (n + 1 - l))) & rest;
-    if (BitCount(reach) < BitCount(outside)) return false;
   }
+  if (oriented.count > 0 && !OrientedSumFits(e, rest, oriented)) return false;
   return HooksCanTakeLabels(e, rest, hooks);
 }
 

@@ -6,12 +6,13 @@
 // difference first, where a node holds every partial numbering (embedding)
 // that fits its code prefix, so the first complete code found is the least.
 // Embeddings are cut by orbit pruning among equal sibling branches, a parity
-// count, and Hall's condition on the labels the open neighbours can still
-// take, tested by augmenting paths (Kuhn's matching); these tests start once
-// the differences left are below about n/2. Each node first notes, per
-// embedding, the low ends it could take at all. Hooks: SolveEdges or
-// SolveLevels per tree, one solver per thread, reused; a stop flag polled at
-// every node.
+// count, a bound on the sum of the edges whose direction the free labels
+// settle (those hanging from labels beyond them), and Hall's condition on
+// the labels the open neighbours can still take, tested by augmenting paths
+// (Kuhn's matching); these tests start once the differences left are below
+// about n/2. Each node first notes, per embedding, the low ends it could
+// take at all. Hooks: SolveEdges or SolveLevels per tree, one solver per
+// thread, reused; a stop flag polled at every node.
 #pragma once
 
 #include <atomic>
@@ -45,8 +46,8 @@ class TLeastCodeSolver {
     std::uint32_t usedDiffs;                  // differences of edges with both ends labelled
     std::uint32_t mapped;                     // vertices with a label
     std::uint32_t freeLabels;                 // bit L: label L not yet given
-    std::uint32_t freeMirror;                 // bit n + 1 - L: label L not yet given
     std::uint32_t boundary;                   // labelled vertices with unlabelled neighbours
+    std::uint32_t openLabels;                 // their labels
     std::uint8_t oddOnOdd;                    // odd-degree vertices with odd labels
   };
 
@@ -70,6 +71,20 @@ class TLeastCodeSolver {
   };
   bool Place(std::vector<TEmbedding>& to, const TEmbedding& e, const TPlacement& p);
   bool Feasible(const TEmbedding& e) const;
+  // Feasible's edges from labelled vertices whose neighbours' labels can
+  // only lie on one side: from below, the neighbour is the larger end.
+  struct TOrientedEdges {
+    int count = 0;                    // such edges
+    int constant = 0;                 // their differences' sum, less the labels still to give
+    std::uint32_t labelledBelow = 0;  // labelled ends below their neighbours
+    std::uint32_t labelledAbove = 0;  // labelled ends above their neighbours
+    std::uint32_t higher = 0;         // unlabelled ends above a labelled neighbour: weight 1
+    std::uint32_t lower = 0;          // unlabelled ends below a labelled neighbour: weight -1
+    std::uint32_t higherLabels = 0;   // the labels the higher ends can reach
+    std::uint32_t lowerLabels = 0;    // the labels the lower ends can reach
+    bool weightsOfOne = true;         // no unlabelled end has two such neighbours
+  };
+  bool OrientedSumFits(const TEmbedding& e, std::uint32_t rest, const TOrientedEdges& o) const;
   bool HooksCanTakeLabels(const TEmbedding& e, std::uint32_t rest, std::uint32_t hookSet) const;
 
   int n_ = 0;
@@ -82,6 +97,8 @@ class TLeastCodeSolver {
   // to the centre holds a label (PrepareSymmetry).
   std::uint32_t twinNeeds_[kMaxVertices][kMaxVertices];
   int twinNeedCount_[kMaxVertices];
+  std::uint32_t ownTwinNeed_[kMaxVertices];  // the branch of v's own earlier twin, or 0
+  std::uint32_t parentBit_[kMaxVertices];    // v's parent towards the centre, or 0
   int testFrom_ = 0;  // the largest difference whose placements Feasible tests
 
   std::vector<std::vector<TEmbedding>> frontiers_;
