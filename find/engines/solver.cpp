@@ -652,19 +652,33 @@ GracefulSolver::Run GracefulSolver::FinishByLabels(const State& s) {
 bool GracefulSolver::Place(Finish& f, int i, Mask freeLabels, Mask usedDiffs) {
   if (i == f.open) return sink_(f.labeling);
   const int v = f.order[i];
-  for (Mask rest = f.state->dom[v] & freeLabels; rest != 0; rest &= rest - 1) {
+  // The labels that the order constraints and every closed edge still allow,
+  // as one mask: an edge reaches its far end's label plus or minus each
+  // difference that it may take and no closed edge has taken.
+  Mask candidates = f.state->dom[v] & freeLabels;
+  for (int k = f.lessStart[i]; k < f.lessStart[i + 1]; ++k) {
+    const auto& [a, b] = less_[f.lessIndex[k]];
+    candidates &=
+        a == v ? (Mask{1} << f.labeling.Labels[b]) - 1 : ~((Mask{2} << f.labeling.Labels[a]) - 1);
+  }
+  const int first = f.checkStart[i];
+  const int last = f.checkStart[i + 1];
+  for (int c = first; c < last; ++c) {
+    const int far = f.labeling.Labels[f.checkOther[c]];
+    const Mask allowed = f.state->diffs[f.checkEdge[c]] & ~usedDiffs;
+    // As in EdgePass: the reversed mask shifted down gives far - d.
+    candidates &= (allowed << far) | (BitReverse(allowed) >> (31 - far));
+  }
+  for (Mask rest = candidates; rest != 0; rest &= rest - 1) {
     const int l = LowestBit(rest);
     f.labeling.Labels[v] = static_cast<std::uint8_t>(l);
     Mask diffs = usedDiffs;
     bool fits = true;
-    for (int c = f.checkStart[i]; c < f.checkStart[i + 1] && fits; ++c) {
+    // Two edges that v closes may still want one difference.
+    for (int c = first; c < last && fits; ++c) {
       const Mask bit = Mask{1} << std::abs(l - f.labeling.Labels[f.checkOther[c]]);
-      fits = (f.state->diffs[f.checkEdge[c]] & bit) != 0 && (diffs & bit) == 0;
+      fits = (diffs & bit) == 0;
       diffs |= bit;
-    }
-    for (int k = f.lessStart[i]; k < f.lessStart[i + 1] && fits; ++k) {
-      const auto& [a, b] = less_[f.lessIndex[k]];
-      fits = f.labeling.Labels[a] < f.labeling.Labels[b];
     }
     if (fits && !Place(f, i + 1, freeLabels & ~(Mask{1} << l), diffs)) return false;
   }
