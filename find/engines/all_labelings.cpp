@@ -104,6 +104,82 @@ bool HasGracefulLabeling(const TGraphDef& graph, const GraphAnalysis& analysis, 
   return outcome == GracefulSolver::Outcome::Found;
 }
 
+TLabeling Complement(const TLabeling& labeling, int n) {
+  TLabeling complement = labeling;
+  for (int v = 1; v <= n; ++v)
+    complement.Labels[v] = static_cast<std::uint8_t>(n + 1 - labeling.Labels[v]);
+  return complement;
+}
+
+// The complement of a labeling swaps the labels 1 and n, which every
+// labeling puts on the ends of the edge with difference n - 1: keeping label
+// 1 on one chosen end of that edge keeps one labeling of each pair of
+// complements. The end is chosen alike on edges that the block permutations
+// map onto each other (the end nearer the centre, or in the earlier class),
+// so that the choice holds for a whole orbit or for none of it, and the
+// order constraints of the blocks keep one labeling of the orbit that holds
+// it. Returns each edge with its chosen end first; nothing when an edge joins
+// two blocks of a class at matching places, which a permutation turns round.
+std::vector<std::pair<int, int>> LargestDifferenceEnds(const TGraphDef& graph,
+                                                       const std::vector<SymmetryClass>& classes) {
+  std::array<int, kMaxVertices + 1> rank{};  // 0 outside the blocks
+  for (size_t c = 0; c < classes.size(); ++c) {
+    for (const auto& block : classes[c]) {
+      for (size_t k = 0; k < block.size(); ++k)
+        rank[block[k]] = static_cast<int>(c * kMaxVertices + k + 1);
+    }
+  }
+  std::vector<std::pair<int, int>> ends;
+  for (int e = 1; e <= graph.EdgeCount(); ++e) {
+    int a = graph.Edges[e].A;
+    int b = graph.Edges[e].B;
+    if (rank[a] != 0 && rank[a] == rank[b]) return {};
+    if (rank[a] > rank[b]) std::swap(a, b);
+    ends.emplace_back(a, b);
+  }
+  return ends;
+}
+
+// One search per edge, with the labels 1 and n on its ends: the searches
+// share no labeling, and each starts as narrow as a search whose first
+// question is where the largest difference goes, halved by the complement.
+// Far quicker than keeping one vertex to the lower half of the labels,
+// which the search may settle only deep down.
+GracefulSolver::Outcome EnumerateByLargestDifference(GracefulSolver& solver,
+                                                     const std::vector<std::pair<int, int>>& ends,
+                                                     int n, Collector& collector) {
+  const auto sink = [&](const TLabeling& labeling) {
+    return collector.Add(labeling) && collector.Add(Complement(labeling, n));
+  };
+  for (const auto& [one, other] : ends) {
+    solver.RestrictLabels(one, 1u << 1);
+    solver.RestrictLabels(other, 1u << n);
+    const auto outcome = solver.Enumerate(sink);
+    solver.RestrictLabels(one, 0);
+    solver.RestrictLabels(other, 0);
+    if (outcome != GracefulSolver::Outcome::Complete) return outcome;
+  }
+  return GracefulSolver::Outcome::Complete;
+}
+
+// Where the edges give no such choice: a vertex outside the blocks keeps to
+// the lower half of the labels (a labeling with it in the middle is its
+// complement's complement, found twice, and not doubled).
+GracefulSolver::Outcome EnumerateWithPivot(GracefulSolver& solver, std::uint32_t inBlocks, int n,
+                                           Collector& collector) {
+  int pivot = 0;
+  for (int v = 1; v <= n && pivot == 0; ++v) {
+    if (!((inBlocks >> v) & 1)) pivot = v;
+  }
+  const int middle = n % 2 == 1 ? (n + 1) / 2 : 0;  // its own complement
+  if (pivot != 0) solver.RestrictLabels(pivot, LowerHalfLabels(n));
+  return solver.Enumerate([&](const TLabeling& labeling) {
+    if (!collector.Add(labeling)) return false;
+    if (pivot == 0 || labeling.Labels[pivot] == middle) return true;
+    return collector.Add(Complement(labeling, n));
+  });
+}
+
 }  // namespace
 
 AllLabelingsResult AllLabelings(const TGraphDef& graph, bool onlyOne, const LabelingReport& report,
@@ -124,25 +200,11 @@ AllLabelingsResult AllLabelings(const TGraphDef& graph, bool onlyOne, const Labe
     }
   }
   // ... and of each pair of complements (n + 1 - each label is graceful as
-  // well): a vertex outside the blocks keeps to the lower half of the labels.
-  int pivot = 0;
-  for (int v = 1; v <= n && pivot == 0; ++v) {
-    if (!((inBlocks >> v) & 1)) pivot = v;
-  }
-  const int middle = n % 2 == 1 ? (n + 1) / 2 : 0;  // its own complement
-  if (pivot != 0) solver.RestrictLabels(pivot, LowerHalfLabels(n));
-
+  // well).
   Collector collector(n, classes, pump, limit);
-  const auto outcome = solver.Enumerate([&](const TLabeling& labeling) {
-    if (!collector.Add(labeling)) return false;
-    if (pivot != 0 && labeling.Labels[pivot] != middle) {
-      TLabeling complement = labeling;
-      for (int v = 1; v <= n; ++v)
-        complement.Labels[v] = static_cast<std::uint8_t>(n + 1 - labeling.Labels[v]);
-      if (!collector.Add(complement)) return false;
-    }
-    return true;
-  });
+  const auto ends = LargestDifferenceEnds(graph, classes);
+  const auto outcome = ends.empty() ? EnumerateWithPivot(solver, inBlocks, n, collector)
+                                    : EnumerateByLargestDifference(solver, ends, n, collector);
   if (collector.Full()) {
     result.gaveUp = true;
     return result;

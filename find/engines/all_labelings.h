@@ -4,10 +4,12 @@
 //
 // The solver enumerates one labeling of each orbit under the symmetries of
 // graph_analysis.h (the lex-leader way: one order constraint per pair of
-// blocks that may trade places); the orbits are expanded back, ranked in
-// the factorial number system (labeling_order.h) and sorted. Hooks: the
-// pump runs once per labeling stored and once per labeling reported;
-// `limit` bounds the memory, and the caller falls back to the literal walk.
+// blocks that may trade places) and of each pair of complements (one search
+// per edge, with labels 1 and n on its ends); the orbits are expanded back,
+// ranked in the factorial number system (labeling_order.h) and sorted.
+// Hooks: the pump runs once per labeling stored and once per labeling
+// reported; `limit` bounds the memory, and the caller falls back to the
+// literal walk.
 #pragma once
 
 #include <cstdint>

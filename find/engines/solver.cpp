@@ -560,8 +560,11 @@ namespace {
 
 // Up to this many vertices open, enumerating their labels outright is
 // cheaper than propagating every node below (measured on random trees of
-// 16, where most of Enumerate's nodes have 4 to 8 vertices open).
-constexpr int kFinishOpen = 7;
+// 16: 7 and 9 were slower).
+constexpr int kFinishOpen = 8;
+// How many of the largest missing differences FinishByLabels checks for a
+// place at each step: one more cost more than it saved.
+constexpr int kFinishFitChecks = 2;
 
 }  // namespace
 
@@ -641,6 +644,15 @@ GracefulSolver::Run GracefulSolver::FinishByLabels(const State& s) {
     }
     f.lessStart[i + 1] = lessCount;
   }
+  Mask later = 0;  // vertices at this step or after
+  for (int i = open - 1; i >= 0; --i) {
+    later |= Mask{1} << f.order[i];
+    Mask near = 0;
+    for (int e = 0; e < m_; ++e) {
+      if (ends_[e] & later) near |= ends_[e];
+    }
+    f.boundary[i] = near & ~later;
+  }
   f.open = open;
   if (!Place(f, 0, fullLabels_ & ~labels, used)) {
     aborted_ = true;
@@ -649,22 +661,53 @@ GracefulSolver::Run GracefulSolver::FinishByLabels(const State& s) {
   return Run::Paused;  // go on
 }
 
+bool GracefulSolver::LargestFit(const Finish& f, int i, Mask freeLabels, Mask usedDiffs) const {
+  // The labels that an open edge may join: free ones, and those of set
+  // vertices with an edge to a vertex still open.
+  Mask reachable = freeLabels;
+  for (Mask rest = f.boundary[i]; rest != 0; rest &= rest - 1)
+    reachable |= Mask{1} << f.labeling.Labels[LowestBit(rest)];
+  Mask missing = fullDiffs_ & ~usedDiffs;
+  for (int k = 0; k < kFinishFitChecks && missing != 0; ++k) {
+    const int d = HighestBit(missing);
+    missing &= ~(Mask{1} << d);
+    // Two labels d apart, the lower or the upper one free.
+    if (((freeLabels & (reachable >> d)) | (reachable & (freeLabels >> d))) == 0) return false;
+  }
+  return true;
+}
+
 bool GracefulSolver::Place(Finish& f, int i, Mask freeLabels, Mask usedDiffs) {
   if (i == f.open) return sink_(f.labeling);
+  if (!LargestFit(f, i, freeLabels, usedDiffs)) return true;  // nothing below
   const int v = f.order[i];
-  for (Mask rest = f.state->dom[v] & freeLabels; rest != 0; rest &= rest - 1) {
+  // The labels that the order constraints and every closed edge still allow,
+  // as one mask: an edge reaches its far end's label plus or minus each
+  // difference that it may take and no closed edge has taken.
+  Mask candidates = f.state->dom[v] & freeLabels;
+  for (int k = f.lessStart[i]; k < f.lessStart[i + 1]; ++k) {
+    const auto& [a, b] = less_[f.lessIndex[k]];
+    candidates &=
+        a == v ? (Mask{1} << f.labeling.Labels[b]) - 1 : ~((Mask{2} << f.labeling.Labels[a]) - 1);
+  }
+  const int first = f.checkStart[i];
+  const int last = f.checkStart[i + 1];
+  for (int c = first; c < last; ++c) {
+    const int far = f.labeling.Labels[f.checkOther[c]];
+    const Mask allowed = f.state->diffs[f.checkEdge[c]] & ~usedDiffs;
+    // As in EdgePass: the reversed mask shifted down gives far - d.
+    candidates &= (allowed << far) | (BitReverse(allowed) >> (31 - far));
+  }
+  for (Mask rest = candidates; rest != 0; rest &= rest - 1) {
     const int l = LowestBit(rest);
     f.labeling.Labels[v] = static_cast<std::uint8_t>(l);
     Mask diffs = usedDiffs;
     bool fits = true;
-    for (int c = f.checkStart[i]; c < f.checkStart[i + 1] && fits; ++c) {
+    // Two edges that v closes may still want one difference.
+    for (int c = first; c < last && fits; ++c) {
       const Mask bit = Mask{1} << std::abs(l - f.labeling.Labels[f.checkOther[c]]);
-      fits = (f.state->diffs[f.checkEdge[c]] & bit) != 0 && (diffs & bit) == 0;
+      fits = (diffs & bit) == 0;
       diffs |= bit;
-    }
-    for (int k = f.lessStart[i]; k < f.lessStart[i + 1] && fits; ++k) {
-      const auto& [a, b] = less_[f.lessIndex[k]];
-      fits = f.labeling.Labels[a] < f.labeling.Labels[b];
     }
     if (fits && !Place(f, i + 1, freeLabels & ~(Mask{1} << l), diffs)) return false;
   }

@@ -120,9 +120,10 @@ class GracefulSolver {
   Run Visit(DepthFirst& search, const State& s, bool randomised);
   // Enumerate's last levels: with few vertices open, a plain backtracking
   // over their labels passes every completion of the state to the sink,
-  // checking each edge's difference as both its ends are set; no
-  // propagation. (Choosing the vertex with the fewest labels left at each
-  // step, or placing the differences as the search does, was slower.)
+  // checking each edge's difference as both its ends are set and that the
+  // largest differences missing still have a place; no propagation.
+  // (Choosing the vertex with the fewest labels left at each step, or
+  // placing the differences as the search does, was slower.)
   Run FinishByLabels(const State& s);
   static constexpr std::size_t kMaxFinishLess = kMaxVertices * kMaxVertices;
   // FinishByLabels' plan: the open vertices in the order they get labels,
@@ -138,9 +139,14 @@ class GracefulSolver {
     std::array<int, kMaxVertices> checkOther;
     std::array<int, kMaxVertices + 1> lessStart;
     std::array<int, kMaxFinishLess> lessIndex;  // each constraint once at most
+    // Per step: the vertices set before it with an edge to a vertex still open.
+    std::array<Mask, kMaxVertices> boundary;
   };
   // Labels the open vertices from the i-th on; false once the sink stops.
   bool Place(Finish& f, int i, Mask freeLabels, Mask usedDiffs);
+  // Whether the largest differences that no closed edge has may still find
+  // two labels that far apart on an open edge, before step i.
+  bool LargestFit(const Finish& f, int i, Mask freeLabels, Mask usedDiffs) const;
   int OpenCount(const State& s) const;
   Run Resume(DepthFirst& search, std::int64_t budget, bool randomised);
   std::uint32_t Random();
