@@ -391,6 +391,7 @@ bool TLeastCodeSolver::Feasible(const TEmbedding& e) const {
   // fewer embeddings, slower; merging embeddings whose leftover problems are
   // isomorphic - a frontier never holds two.)
   std::uint32_t hooks = 0;
+  const std::uint32_t restDown = BitReverse(rest);  // bit 31 - diff
   TOrientedEdges oriented;
   for (std::uint32_t bs = e.boundary; bs != 0; bs &= bs - 1) {
     const int v = std::countr_zero(bs);
@@ -407,12 +408,12 @@ bool TLeastCodeSolver::Feasible(const TEmbedding& e) const {
         oriented.constant += l * count;
         oriented.labelledAbove |= Bit(v);
         oriented.lower |= outside;
-        oriented.lowerLabels |= BitReverse(down) >> (31 - l);
+        oriented.lowerLabels |= free & (restDown >> (31 - l));
       } else {
         oriented.constant -= l * count;
         oriented.labelledBelow |= Bit(v);
         oriented.higher |= outside;
-        oriented.higherLabels |= up << l;
+        oriented.higherLabels |= free & (rest << l);
       }
     }
     hooks |= outside;
