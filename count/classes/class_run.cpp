@@ -9,10 +9,6 @@ namespace {
 // Trees handed to a worker at a time: small enough to share the tail of the
 // work evenly, large enough to keep the shared counter cold.
 constexpr std::int64_t kChunk = 32;
-// Rooted trees generated between two progress calls while generating (a
-// millisecond or two): counted over the rooted trees, as the free ones among
-// them are sparse early in the walk.
-constexpr std::int64_t kGenerateStride = 1 << 16;
 // Classes formatted in one piece: about 1 MB of text at 20 vertices.
 constexpr std::int64_t kBlocksPerTask = 1024;
 // Pieces formatted ahead of the writer per worker: enough to keep it busy,
@@ -81,18 +77,20 @@ void TClassRun::Code(std::int64_t position, std::uint8_t* code) const {
 
 bool TClassRun::Generate(const TClassProgress& progress) {
   bool stopped = false;
-  std::int64_t rooted = 0;
-  ForEachRootedTree(n_, [&](const TLevelSequence& tree) {
-    if (++rooted % kGenerateStride == 0 && !progress(0, 0)) stopped = true;
-    if (IsCentreRooted(tree)) {
-      const std::size_t kept = degree_.size() % kTreesPerPiece;
-      if (kept == 0)
-        levels_.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(kTreesPerPiece * n_));
-      std::copy(tree.begin(), tree.end(), &levels_.back()[kept * n_]);
-      degree_.push_back(static_cast<std::uint8_t>(MaxDegree(tree)));
-    }
-    return !stopped;
-  });
+  ForEachFreeTree(
+      n_,
+      [&](const TLevelSequence& tree) {
+        const std::size_t kept = degree_.size() % kTreesPerPiece;
+        if (kept == 0)
+          levels_.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(kTreesPerPiece * n_));
+        std::copy(tree.begin(), tree.end(), &levels_.back()[kept * n_]);
+        degree_.push_back(static_cast<std::uint8_t>(MaxDegree(tree)));
+        return true;
+      },
+      [&] {
+        stopped = !progress(0, 0);
+        return !stopped;
+      });
   if (stopped) return false;
   total_ = static_cast<std::int64_t>(degree_.size());
   for (const std::uint8_t d : degree_) ++groupEnd_[d];

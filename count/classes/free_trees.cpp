@@ -4,6 +4,9 @@
 
 namespace {
 
+// Rootings walked between two pulses: a millisecond or two.
+constexpr std::int64_t kPulseStride = 1 << 15;
+
 // Beyer-Hedetniemi successor: returns false after the star, the last tree.
 bool NextLevelSequence(TLevelSequence& levels) {
   const int n = static_cast<int>(levels.size());
@@ -17,32 +20,28 @@ bool NextLevelSequence(TLevelSequence& levels) {
   return true;
 }
 
-}  // namespace
+// The root's first branch (a tallest one, at 1..firstEnd-1) and the deepest
+// levels in it and in the branches after it (1 when there are none).
+struct TRootSplit {
+  int firstEnd;
+  int tallest;
+  int second;
+};
 
-std::int64_t ForEachRootedTree(int n, const std::function<bool(const TLevelSequence&)>& visit) {
-  if (n < 1) return 0;
-  TLevelSequence levels(n);
-  for (int i = 0; i < n; ++i) levels[i] = static_cast<std::uint8_t>(i + 1);
-  std::int64_t count = 0;
-  do {
-    ++count;
-    if (!visit(levels)) break;
-  } while (NextLevelSequence(levels));
-  return count;
+TRootSplit SplitAtRoot(const TLevelSequence& levels) {
+  const int n = static_cast<int>(levels.size());
+  TRootSplit split{2, 0, 1};
+  while (split.firstEnd < n && levels[split.firstEnd] != 2) ++split.firstEnd;
+  for (int i = 1; i < split.firstEnd; ++i) split.tallest = std::max(split.tallest, int(levels[i]));
+  for (int i = split.firstEnd; i < n; ++i) split.second = std::max(split.second, int(levels[i]));
+  return split;
 }
 
-bool IsCentreRooted(const TLevelSequence& levels) {
+bool IsCentreRooted(const TLevelSequence& levels, const TRootSplit& split) {
   const int n = static_cast<int>(levels.size());
-  if (n <= 2) return true;
-  // The first branch of the root is a tallest one; it ends at the next child.
-  int firstEnd = 2;
-  while (firstEnd < n && levels[firstEnd] != 2) ++firstEnd;
-  int tallest = 0;
-  for (int i = 1; i < firstEnd; ++i) tallest = std::max(tallest, int(levels[i]));
-  int second = 1;
-  for (int i = firstEnd; i < n; ++i) second = std::max(second, int(levels[i]));
-  if (tallest == second) return true;
-  if (tallest != second + 1) return false;
+  const int firstEnd = split.firstEnd;
+  if (split.tallest == split.second) return true;
+  if (split.tallest != split.second + 1) return false;
   // Two centres: the root and its first child. Keep the rooting whose own
   // half is not smaller than the first branch; equal halves give one
   // sequence either way.
@@ -58,12 +57,32 @@ bool IsCentreRooted(const TLevelSequence& levels) {
   return halfLength >= branchLength;
 }
 
-std::int64_t ForEachFreeTree(int n, const std::function<bool(const TLevelSequence&)>& visit) {
+}  // namespace
+
+std::int64_t ForEachFreeTree(int n, const std::function<bool(const TLevelSequence&)>& visit,
+                             const std::function<bool()>& pulse) {
+  if (n < 1) return 0;
+  TLevelSequence levels(n);
+  for (int i = 0; i < n; ++i) levels[i] = static_cast<std::uint8_t>(i + 1);
   std::int64_t kept = 0;
-  ForEachRootedTree(n, [&](const TLevelSequence& levels) {
-    if (!IsCentreRooted(levels)) return true;
-    ++kept;
-    return visit(levels);
-  });
+  std::int64_t walked = 0;
+  do {
+    if (pulse && ++walked % kPulseStride == 0 && !pulse()) break;
+    if (n <= 2) {
+      ++kept;
+      if (!visit(levels)) break;
+      continue;
+    }
+    const TRootSplit split = SplitAtRoot(levels);
+    if (IsCentreRooted(levels, split)) {
+      ++kept;
+      if (!visit(levels)) break;
+    } else if (split.tallest > split.second + 1) {
+      // The later branches only get lower while the first branch stays, so
+      // none of them reaches a centre rooting: on to their last shape, the
+      // leaves, after which the first branch changes.
+      std::fill(levels.begin() + split.firstEnd, levels.end(), std::uint8_t{2});
+    }
+  } while (NextLevelSequence(levels));
   return kept;
 }

@@ -1,9 +1,8 @@
 // Every unlabeled tree on n vertices exactly once, as the level sequence of
 // the tree rooted at its centre. The rooted trees come from the successor
 // rule of Beyer and Hedetniemi ("Constant time generation of rooted trees",
-// SIAM J. Comput. 9, 1980); a free tree is kept in its one centre rooting
-// (IsCentreRooted). Hook: the visit callback sees each sequence once and can
-// stop the walk.
+// SIAM J. Comput. 9, 1980); a free tree is kept in its one centre rooting.
+// Hook: the visit callback sees each sequence once and can stop the walk.
 #pragma once
 
 #include <cstdint>
@@ -17,12 +16,9 @@ using TLevelSequence = std::vector<std::uint8_t>;
 
 // Calls visit once per free tree, in the order of the rooted-tree
 // generator. A visit returning false stops the walk. Returns the number of
-// trees visited.
-std::int64_t ForEachFreeTree(int n, const std::function<bool(const TLevelSequence&)>& visit);
-
-// The same walk over all rooted trees (each rooted tree once).
-std::int64_t ForEachRootedTree(int n, const std::function<bool(const TLevelSequence&)>& visit);
-
-// True when the rooted tree is the chosen rooting of its free tree: rooted at
-// its centre, and for two centres at the one whose half is not smaller.
-bool IsCentreRooted(const TLevelSequence& levels);
+// trees visited. The walk skips the rootings that cannot be central in
+// runs; pulse, when given, is called every few thousand rootings walked
+// (free trees can be tens of milliseconds apart) and stops the walk by
+// returning false.
+std::int64_t ForEachFreeTree(int n, const std::function<bool(const TLevelSequence&)>& visit,
+                             const std::function<bool()>& pulse = {});
