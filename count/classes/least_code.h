@@ -6,13 +6,13 @@
 // difference first, where a node holds every partial numbering (embedding)
 // that fits its code prefix, so the first complete code found is the least.
 // Embeddings are cut by orbit pruning among equal sibling branches, a parity
-// count, a bound on the sum of the edges whose direction the free labels
-// settle (those hanging from labels beyond them), and Hall's condition on
-// the labels the open neighbours can still take, tested by augmenting paths
-// (Kuhn's matching); these tests start once the differences left are below
-// about n/2. Each node first notes, per embedding, the low ends it could
-// take at all. Hooks: SolveEdges or SolveLevels per tree, one solver per
-// thread, reused; a stop flag polled at every node.
+// count, a bound on the sum of the edges whose direction is settled (from a
+// labelled vertex whose remaining differences reach free labels on one side
+// only), and Hall's condition on the labels the open neighbours can still
+// take, tested by augmenting paths (Kuhn's matching); these tests start once
+// the differences left are below about n/2. Each node first notes, per embedding, the low ends it
+// could take at all. Hooks: SolveEdges or SolveLevels per tree, one solver per thread, reused; a
+// stop flag polled at every node.
 #pragma once
 
 #include <atomic>
