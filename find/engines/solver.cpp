@@ -691,14 +691,18 @@ GracefulSolver::Run GracefulSolver::Resume(DepthFirst& search, std::int64_t budg
     const Move move = top.moves[top.next++];
     State child = top.state;
     Dirty dirty;
-    child.dom[move.u] = Mask{1} << move.a;
+    // Intersected, not set: a frame narrowed since its moves were made
+    // (FindAnother) may have lost some of them.
+    child.dom[move.u] &= Mask{1} << move.a;
     dirty.vertices = Mask{1} << move.u;
     if (move.difference) {
-      child.dom[move.v] = Mask{1} << move.b;
-      child.diffs[move.e] = Mask{1} << (move.a > move.b ? move.a - move.b : move.b - move.a);
+      child.dom[move.v] &= Mask{1} << move.b;
+      child.diffs[move.e] &= Mask{1} << (move.a > move.b ? move.a - move.b : move.b - move.a);
       dirty.vertices |= Mask{1} << move.v;
       dirty.edges = Mask{1} << move.e;
+      if (child.dom[move.v] == 0 || child.diffs[move.e] == 0) continue;
     }
+    if (child.dom[move.u] == 0) continue;
     if (!Propagate(child, dirty)) continue;
     const Run run = Visit(search, child, randomised);
     if (run != Run::Paused) return run;
@@ -741,23 +745,65 @@ constexpr int kLeanCap = 2;
 }  // namespace
 
 void GracefulSolver::OrientEdges() {
-  std::array<Mask, kMaxVertices + 1> below{};  // vertices with a smaller label
-  for (const auto& [a, b] : less_) below[b] |= Mask{1} << a;
+  below_.fill(0);
+  for (const auto& [a, b] : less_) below_[b] |= Mask{1} << a;
   for (int k = 1; k <= n_; ++k) {
     for (int v = 1; v <= n_; ++v) {
-      if ((below[v] >> k) & 1) below[v] |= below[k];
+      if ((below_[v] >> k) & 1) below_[v] |= below_[k];
     }
   }
   for (int e = 0; e < m_; ++e) {
-    orient_[e] = ((below[ev_[e]] >> eu_[e]) & 1)   ? EdgeOrder::FirstBelow
-                 : ((below[eu_[e]] >> ev_[e]) & 1) ? EdgeOrder::FirstAbove
-                                                   : EdgeOrder::Open;
+    orient_[e] = ((below_[ev_[e]] >> eu_[e]) & 1)   ? EdgeOrder::FirstBelow
+                 : ((below_[eu_[e]] >> ev_[e]) & 1) ? EdgeOrder::FirstAbove
+                                                    : EdgeOrder::Open;
   }
 }
 
-GracefulSolver::Outcome GracefulSolver::FindOne(TLabeling& out) {
+bool GracefulSolver::Implies(const Kept& kept) const {
+  for (const auto& [a, b] : kept.less) {
+    if (!((below_[b] >> a) & 1)) return false;
+  }
+  for (int v = 1; v <= n_; ++v) {
+    if (kept.restrict[v] != 0 && (restrict_[v] == 0 || (restrict_[v] & ~kept.restrict[v]) != 0))
+      return false;
+  }
+  return true;
+}
+
+void GracefulSolver::Renarrow(DepthFirst& search) const {
+  for (size_t i = 0; i < search.stack.size(); ++i) {
+    State& s = search.stack[i].state;
+    for (int v = 1; v <= n_; ++v) {
+      if (restrict_[v] != 0) s.dom[v] &= restrict_[v];
+    }
+    if (!Propagate(s, {fullLabels_ | 1u, (Mask{1} << m_) - 1})) {
+      search.stack.resize(i);
+      return;
+    }
+  }
+}
+
+void GracefulSolver::TakeUp(Kept& kept, const Kept& atFound, bool resume, Branching branching) {
+  if (!resume || !Implies(kept)) {
+    if (resume && Implies(atFound)) {
+      kept.search = atFound.search;
+    } else {
+      kept.search = DepthFirst{};
+      kept.search.branching = branching;
+    }
+  }
+  Renarrow(kept.search);
+  kept.less = less_;
+  kept.restrict = restrict_;
+}
+
+GracefulSolver::Outcome GracefulSolver::Find(TLabeling& out, bool resume) {
   firstOnly_ = true;
   OrientEdges();
+  TakeUp(byDifference_, byDifferenceAtFound_, resume, Branching::Difference);
+  TakeUp(byDomain_, byDomainAtFound_, resume, Branching::SmallerDomain);
+  DepthFirst& byDifference = byDifference_.search;
+  DepthFirst& byDomain = byDomain_.search;
   // Slices of growing size go in turn to a randomised probe, started afresh
   // each time, and to two systematic searches resumed where they paused: a
   // lucky probe ends searches that are long in the systematic order, and a
@@ -766,9 +812,6 @@ GracefulSolver::Outcome GracefulSolver::FindOne(TLabeling& out) {
   // wins on most graphs; branching on smaller domains wins, by up to twenty
   // times, where long runs of consecutive vertices are ordered (trees
   // numbered along their branches, as people type them).
-  DepthFirst byDifference;
-  DepthFirst byDomain;
-  byDomain.branching = Branching::SmallerDomain;
   for (std::int64_t slice = 1;; ++slice) {
     const std::int64_t budget = kSliceNodes * Luby(slice);
     DepthFirst probe;
@@ -789,6 +832,8 @@ GracefulSolver::Outcome GracefulSolver::FindOne(TLabeling& out) {
     switch (run) {
       case Run::Found:
         out = found_;
+        byDifferenceAtFound_ = byDifference_;
+        byDomainAtFound_ = byDomain_;
         return Outcome::Found;
       case Run::Exhausted:
         return Outcome::None;

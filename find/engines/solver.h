@@ -37,7 +37,14 @@ class GracefulSolver {
   void RestrictLabels(int v, std::uint32_t labels) { restrict_[v] = labels; }
 
   // One graceful labeling meeting the constraints, if any.
-  Outcome FindOne(TLabeling& out);
+  Outcome FindOne(TLabeling& out) { return Find(out, false); }
+  // The same, for constraints that exclude every labeling this solver has
+  // found: each systematic search goes on from where it stopped, or from
+  // where it was when the last labeling was found, as long as the
+  // constraints it searched under are implied by these, since the nodes it
+  // has passed hold no labeling left. Questions that narrow one another,
+  // as the first labeling's digit by digit, do not search them again.
+  Outcome FindAnother(TLabeling& out) { return Find(out, true); }
   // Every graceful labeling meeting the constraints, each exactly once, in
   // no particular order; the sink returns false to abort (Aborted).
   Outcome Enumerate(const std::function<bool(const TLabeling&)>& sink);
@@ -73,6 +80,12 @@ class GracefulSolver {
     std::vector<Frame> stack;
     bool started = false;
     Branching branching = Branching::Difference;
+  };
+  // A systematic search with the constraints it searched under.
+  struct Kept {
+    DepthFirst search;
+    std::vector<std::pair<int, int>> less;
+    std::array<Mask, kMaxVertices + 1> restrict {};
   };
   enum class Run { Found, Exhausted, Paused, Stop };
   // What changed since the state was last at a fixpoint: vertex domains
@@ -148,6 +161,16 @@ class GracefulSolver {
   State Root() const;
   // Orients the edges whose end order the constraints imply.
   void OrientEdges();
+  Outcome Find(TLabeling& out, bool resume);
+  // Whether the constraints now set imply those a kept search ran under.
+  bool Implies(const Kept& kept) const;
+  // The systematic search to go on with: the kept one, the one kept when
+  // the last labeling was found, or a fresh one; narrowed to the
+  // constraints now set.
+  void TakeUp(Kept& kept, const Kept& atFound, bool resume, Branching branching);
+  // Narrows every frame of a search to the constraints now set, dropping
+  // those left with no labeling and all above them.
+  void Renarrow(DepthFirst& search) const;
 
   // --- The graph ---
   int n_;
@@ -164,6 +187,7 @@ class GracefulSolver {
   std::vector<std::pair<int, int>> less_;          // label of first < label of second
   std::array<Mask, kMaxVertices + 1> restrict_{};  // allowed labels per vertex, 0 for all
   std::array<EdgeOrder, kMaxVertices> orient_{};   // per edge, what less_ implies
+  std::array<Mask, kMaxVertices + 1> below_{};     // per vertex, the vertices less_ puts below
 
   // --- One run of FindOne or Enumerate ---
   StepPump& pump_;
@@ -173,4 +197,10 @@ class GracefulSolver {
   bool aborted_ = false;                          // the sink asked to stop
   std::uint64_t random_ = 0x9E3779B97F4A7C15ull;  // state of the randomised probe
   int lean_ = 0;  // which systematic search ended the last questions: < 0 by difference
+  // FindAnother's systematic searches: as the last question left them, and
+  // as they were when the last labeling was found.
+  Kept byDifference_;
+  Kept byDomain_;
+  Kept byDifferenceAtFound_;
+  Kept byDomainAtFound_;
 };
