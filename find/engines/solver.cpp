@@ -41,8 +41,20 @@ GracefulSolver::GracefulSolver(const TGraphDef& graph, StepPump& pump)
   for (int v = 1; v <= n_; ++v) {
     int degree = 0;
     for (int e = 0; e < m_; ++e) degree += (ends_[e] >> v) & 1;
+    tieWeight_[v] = degree;
     if (degree % 2 == 1) oddVertices_.push_back(v);
   }
+  // On graphs with cycles the vertices of highest degree are those of the
+  // dense part, where branching first was slower (theta graphs numbered
+  // part by part: up to 2 times).
+  std::array<Mask, kMaxVertices + 1> neighbours{};
+  for (int e = 0; e < m_; ++e) {
+    neighbours[eu_[e]] |= Mask{1} << ev_[e];
+    neighbours[ev_[e]] |= Mask{1} << eu_[e];
+  }
+  const bool tree = n_ >= 1 && m_ == n_ - 1 && ReachableFrom(neighbours.data(), 1) == fullLabels_;
+  if (!tree) tieWeight_.fill(0);
+  for (int i = 0; i < n_; ++i) tieOrder_[i] = tree ? n_ - i : i + 1;
   // The differences sum to 1 + ... + m, and each difference has the parity
   // of the sum of its two labels.
   parity_ = (m_ * (m_ + 1) / 2) % 2;
@@ -480,14 +492,21 @@ std::uint32_t GracefulSolver::Random() {
 
 [[gnu::target_clones("popcnt", "default")]] int GracefulSolver::BranchVertex(const State& s,
                                                                              bool randomised) {
+  // Of equal domains on a tree, the vertex with the most edges narrows the
+  // most differences, and the highest vertices are those the first
+  // labeling's questions order. On trees numbered depth first, where ties
+  // are many, both together save two fifths of the time.
   int bestVertex = 0;
-  int bestSize = kMaxVertices + 1;  // larger than any domain
+  int bestScore = std::numeric_limits<int>::max();
   int ties = 0;
-  for (int v = 1; v <= n_; ++v) {
+  for (int i = 0; i < n_; ++i) {
+    const int v = tieOrder_[i];
     const int size = BitCount(s.dom[v]);
-    if (size < 2 || size > bestSize) continue;
-    if (size < bestSize) {
-      bestSize = size;
+    if (size < 2) continue;
+    const int score = size * (kMaxVertices + 1) - tieWeight_[v];
+    if (score > bestScore) continue;
+    if (score < bestScore) {
+      bestScore = score;
       bestVertex = v;
       ties = 1;
     } else if (randomised && Random() % ++ties == 0) {

@@ -124,7 +124,8 @@ class GracefulSolver {
   void AddDifferenceMoves(Frame& frame, int d) const;
   // The unsettled difference with the fewest placements (and their number),
   // 0 if every one has more than a frame holds; the vertex with the smallest
-  // open domain.
+  // open domain, on a tree of those the one with the most edges, then the
+  // highest.
   int BranchDifference(const State& s, bool randomised, int& placements);
   int BranchVertex(const State& s, bool randomised);
 
@@ -179,6 +180,11 @@ class GracefulSolver {
   std::array<int, kMaxVertices> ev_{};     // second end of each edge
   std::array<Mask, kMaxVertices> ends_{};  // bits of the two end vertices
   std::vector<int> oddVertices_;           // vertices of odd degree
+  // What breaks ties between equal domains in BranchVertex: on a tree, the
+  // degree of each vertex and the vertices from the highest; on a graph with
+  // cycles, no weight and the vertices from the lowest.
+  std::array<int, kMaxVertices + 1> tieWeight_{};
+  std::array<int, kMaxVertices> tieOrder_{};
   int parity_ = 0;   // parity that the labels of the odd-degree vertices must sum to
   Mask fullLabels_;  // labels 1..n
   Mask fullDiffs_;   // differences 1..m
