@@ -55,6 +55,12 @@ GracefulSolver::GracefulSolver(const TGraphDef& graph, StepPump& pump)
   const bool tree = n_ >= 1 && m_ == n_ - 1 && ReachableFrom(neighbours.data(), 1) == fullLabels_;
   if (!tree) tieWeight_.fill(0);
   for (int i = 0; i < n_; ++i) tieOrder_[i] = tree ? n_ - i : i + 1;
+  // At least half the edges of a tree join consecutive vertices where it is
+  // numbered along its branches, as people type trees; random numberings
+  // have about two such edges.
+  int consecutive = 0;
+  for (int e = 0; e < m_; ++e) consecutive += std::abs(eu_[e] - ev_[e]) == 1;
+  alongBranches_ = tree && 2 * consecutive >= m_;
   // The differences sum to 1 + ... + m, and each difference has the parity
   // of the sum of its two labels.
   parity_ = (m_ * (m_ + 1) / 2) % 2;
@@ -819,7 +825,7 @@ void GracefulSolver::TakeUp(Kept& kept, const Kept& atFound, bool resume, Branch
 GracefulSolver::Outcome GracefulSolver::Find(TLabeling& out, bool resume) {
   firstOnly_ = true;
   OrientEdges();
-  TakeUp(byDifference_, byDifferenceAtFound_, resume, Branching::Difference);
+  if (!alongBranches_) TakeUp(byDifference_, byDifferenceAtFound_, resume, Branching::Difference);
   TakeUp(byDomain_, byDomainAtFound_, resume, Branching::SmallerDomain);
   DepthFirst& byDifference = byDifference_.search;
   DepthFirst& byDomain = byDomain_.search;
@@ -830,7 +836,12 @@ GracefulSolver::Outcome GracefulSolver::Find(TLabeling& out, bool resume) {
   // when the other one ended the last questions). Branching on differences
   // wins on most graphs; branching on smaller domains wins, by up to twenty
   // times, where long runs of consecutive vertices are ordered (trees
-  // numbered along their branches, as people type them).
+  // numbered along their branches, as people type them). There the search
+  // by difference is left out: it proved a third as many questions as the
+  // other, and its share does more there (trees of 20 numbered depth first:
+  // median 52 -> 34 ms);
+  // on graphs with cycles numbered along their parts, leaving it out was
+  // up to 7 times slower.
   for (std::int64_t slice = 1;; ++slice) {
     const std::int64_t budget = kSliceNodes * Luby(slice);
     DepthFirst probe;
@@ -839,7 +850,7 @@ GracefulSolver::Outcome GracefulSolver::Find(TLabeling& out, bool resume) {
     // the other.
     Run run = Resume(probe, budget * kProbeShare, true);
     int ended = 0;
-    if (run == Run::Paused) {
+    if (run == Run::Paused && !alongBranches_) {
       run = Resume(byDifference, budget * (lean_ < 0 ? kFavouredShare : 1), false);
       ended = -1;
     }

@@ -185,6 +185,9 @@ class GracefulSolver {
   // cycles, no weight and the vertices from the lowest.
   std::array<int, kMaxVertices + 1> tieWeight_{};
   std::array<int, kMaxVertices> tieOrder_{};
+  // A tree numbered along its branches: FindOne leaves out the search by
+  // difference.
+  bool alongBranches_ = false;
   int parity_ = 0;   // parity that the labels of the odd-degree vertices must sum to
   Mask fullLabels_;  // labels 1..n
   Mask fullDiffs_;   // differences 1..m
