@@ -130,6 +130,7 @@ bool ExactlyOncePass(std::uint32_t* domains, int first, int last, std::uint32_t 
   std::uint32_t once = 0;
   std::uint32_t twice = 0;
   std::uint32_t fixed = 0;
+  std::uint32_t open = 0;  // values of the domains not yet fixed
   for (int i = first; i <= last; ++i) {
     const std::uint32_t d = domains[i];
     twice |= once & d;
@@ -137,10 +138,15 @@ bool ExactlyOncePass(std::uint32_t* domains, int first, int last, std::uint32_t 
     if (IsSingleBit(d)) {
       if (fixed & d) return false;
       fixed |= d;
+    } else {
+      open |= d;
     }
   }
   if (once != full) return false;
   const std::uint32_t unique = once & ~twice;
+  // Mostly nothing is left to narrow: no open domain holds a fixed value or
+  // a value that has no other place.
+  if ((open & (fixed | unique)) == 0) return true;
   for (int i = first; i <= last; ++i) {
     const std::uint32_t d = domains[i];
     if (IsSingleBit(d)) continue;
