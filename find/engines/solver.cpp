@@ -770,6 +770,10 @@ constexpr std::int64_t kSliceNodes = 64;
 // witnesses, and the search that proves fastest stays the same from one
 // digit to the next of one graph.
 constexpr std::int64_t kProbeShare = 2;
+// On trees numbered along their branches, where the search by smaller
+// domain runs alone: 9 % fewer nodes, and the worst tree of 20 numbered
+// depth first 40 % fewer.
+constexpr std::int64_t kProbeShareAlongBranches = 1;
 constexpr std::int64_t kFavouredShare = 5;
 constexpr int kLeanCap = 2;
 
@@ -854,7 +858,8 @@ GracefulSolver::Outcome GracefulSolver::Find(TLabeling& out, bool resume) {
     // The probe finds, the systematic searches prove: the probe gets more
     // than either, and the search that ended the last questions more than
     // the other.
-    Run run = Resume(probe, budget * kProbeShare, true);
+    Run run =
+        Resume(probe, budget * (alongBranches_ ? kProbeShareAlongBranches : kProbeShare), true);
     int ended = 0;
     if (run == Run::Paused && !alongBranches_) {
       run = Resume(byDifference, budget * (lean_ < 0 ? kFavouredShare : 1), false);
