@@ -5,8 +5,9 @@
 // domain only when every difference has too many, or, in a second search
 // run side by side, when the domain is smaller); restarts with a randomised
 // probe. Across the questions of one solver, the systematic search that
-// ended the last ones gets the larger share. The pump is called once per
-// search node.
+// ended the last ones gets the larger share, and FindAnother takes the
+// searches up where they stopped. On a tree numbered along its branches
+// only the second search runs. The pump is called once per search node.
 //
 // The propagation is that of a finite-domain constraint solver (all-different
 // on the labels and on the differences, arc consistency on each edge), with
