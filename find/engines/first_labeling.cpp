@@ -63,7 +63,10 @@ SearchResult FirstLabeling(const TGraphDef& graph, const LabelingReport& report,
       // A smaller digit: a label below that of the (digit-1)-th smallest later vertex.
       SetConstraints(solver, chain, j, digit - 2, refining);
       TLabeling better;
-      outcome = solver.FindOne(better);
+      // Each question excludes the labelings found so far, the witness and
+      // those after it in the order, so the solver need not search again
+      // where the last questions have been.
+      outcome = solver.FindAnother(better);
       if (outcome == GracefulSolver::Outcome::Stopped) {
         result.stopped = true;
         return result;

@@ -8,8 +8,11 @@
 // This is the usual way to get the least solution in an order from a
 // solver that only answers yes or no: one question per digit value, each
 // with the order fixed so far as constraints. Symmetry may be broken only for
-// the first witness, before any digit is fixed. Hooks: the solver's pump
-// runs once per search node; the report gets the one labeling found.
+// the first witness, before any digit is fixed. Every question excludes the
+// labelings found before it, so the solver's systematic searches go on
+// where the last questions left them (GracefulSolver::FindAnother). Hooks:
+// the solver's pump runs once per search node; the report gets the one
+// labeling found.
 #pragma once
 
 #include "common/step_pump.h"

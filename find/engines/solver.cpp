@@ -41,8 +41,26 @@ GracefulSolver::GracefulSolver(const TGraphDef& graph, StepPump& pump)
   for (int v = 1; v <= n_; ++v) {
     int degree = 0;
     for (int e = 0; e < m_; ++e) degree += (ends_[e] >> v) & 1;
+    tieWeight_[v] = degree;
     if (degree % 2 == 1) oddVertices_.push_back(v);
   }
+  // On graphs with cycles the vertices of highest degree are those of the
+  // dense part, where branching first was slower (theta graphs numbered
+  // part by part: up to 2 times).
+  std::array<Mask, kMaxVertices + 1> neighbours{};
+  for (int e = 0; e < m_; ++e) {
+    neighbours[eu_[e]] |= Mask{1} << ev_[e];
+    neighbours[ev_[e]] |= Mask{1} << eu_[e];
+  }
+  const bool tree = n_ >= 1 && m_ == n_ - 1 && ReachableFrom(neighbours.data(), 1) == fullLabels_;
+  if (!tree) tieWeight_.fill(0);
+  for (int i = 0; i < n_; ++i) tieOrder_[i] = tree ? n_ - i : i + 1;
+  // At least half the edges of a tree join consecutive vertices where it is
+  // numbered along its branches, as people type trees; random numberings
+  // have about two such edges.
+  int consecutive = 0;
+  for (int e = 0; e < m_; ++e) consecutive += std::abs(eu_[e] - ev_[e]) == 1;
+  alongBranches_ = tree && 2 * consecutive >= m_;
   // The differences sum to 1 + ... + m, and each difference has the parity
   // of the sum of its two labels.
   parity_ = (m_ * (m_ + 1) / 2) % 2;
@@ -112,6 +130,7 @@ bool ExactlyOncePass(std::uint32_t* domains, int first, int last, std::uint32_t 
   std::uint32_t once = 0;
   std::uint32_t twice = 0;
   std::uint32_t fixed = 0;
+  std::uint32_t open = 0;  // values of the domains not yet fixed
   for (int i = first; i <= last; ++i) {
     const std::uint32_t d = domains[i];
     twice |= once & d;
@@ -119,10 +138,15 @@ bool ExactlyOncePass(std::uint32_t* domains, int first, int last, std::uint32_t 
     if (IsSingleBit(d)) {
       if (fixed & d) return false;
       fixed |= d;
+    } else {
+      open |= d;
     }
   }
   if (once != full) return false;
   const std::uint32_t unique = once & ~twice;
+  // Mostly nothing is left to narrow: no open domain holds a fixed value or
+  // a value that has no other place.
+  if ((open & (fixed | unique)) == 0) return true;
   for (int i = first; i <= last; ++i) {
     const std::uint32_t d = domains[i];
     if (IsSingleBit(d)) continue;
@@ -480,14 +504,21 @@ std::uint32_t GracefulSolver::Random() {
 
 [[gnu::target_clones("popcnt", "default")]] int GracefulSolver::BranchVertex(const State& s,
                                                                              bool randomised) {
+  // Of equal domains on a tree, the vertex with the most edges narrows the
+  // most differences, and the highest vertices are those the first
+  // labeling's questions order. On trees numbered depth first, where ties
+  // are many, both together save two fifths of the time.
   int bestVertex = 0;
-  int bestSize = kMaxVertices + 1;  // larger than any domain
+  int bestScore = std::numeric_limits<int>::max();
   int ties = 0;
-  for (int v = 1; v <= n_; ++v) {
+  for (int i = 0; i < n_; ++i) {
+    const int v = tieOrder_[i];
     const int size = BitCount(s.dom[v]);
-    if (size < 2 || size > bestSize) continue;
-    if (size < bestSize) {
-      bestSize = size;
+    if (size < 2) continue;
+    const int score = size * (kMaxVertices + 1) - tieWeight_[v];
+    if (score > bestScore) continue;
+    if (score < bestScore) {
+      bestScore = score;
       bestVertex = v;
       ties = 1;
     } else if (randomised && Random() % ++ties == 0) {
@@ -498,6 +529,7 @@ std::uint32_t GracefulSolver::Random() {
 }
 
 void GracefulSolver::AddVertexMoves(Frame& frame, int vertex) const {
+  const int first = frame.count;
   for (Mask rest = frame.state.dom[vertex]; rest != 0; rest &= rest - 1) {
     frame.moves[frame.count++] = {static_cast<std::uint8_t>(vertex),
                                   static_cast<std::uint8_t>(LowestBit(rest)),
@@ -506,6 +538,12 @@ void GracefulSolver::AddVertexMoves(Frame& frame, int vertex) const {
                                   0,
                                   false};
   }
+  // FindOne on a tree numbered along its branches tries the highest label
+  // first: on trees of 20 numbered depth first 14 % fewer nodes (median
+  // 40 -> 26 ms in one run), and the path of 19 numbered from the middle
+  // 164 -> 34 ms. Enumerate keeps its order.
+  if (firstOnly_ && alongBranches_)
+    std::reverse(frame.moves.begin() + first, frame.moves.begin() + frame.count);
 }
 
 void GracefulSolver::AddDifferenceMoves(Frame& frame, int d) const {
@@ -734,14 +772,18 @@ GracefulSolver::Run GracefulSolver::Resume(DepthFirst& search, std::int64_t budg
     const Move move = top.moves[top.next++];
     State child = top.state;
     Dirty dirty;
-    child.dom[move.u] = Mask{1} << move.a;
+    // Intersected, not set: a frame narrowed since its moves were made
+    // (FindAnother) may have lost some of them.
+    child.dom[move.u] &= Mask{1} << move.a;
     dirty.vertices = Mask{1} << move.u;
     if (move.difference) {
-      child.dom[move.v] = Mask{1} << move.b;
-      child.diffs[move.e] = Mask{1} << (move.a > move.b ? move.a - move.b : move.b - move.a);
+      child.dom[move.v] &= Mask{1} << move.b;
+      child.diffs[move.e] &= Mask{1} << (move.a > move.b ? move.a - move.b : move.b - move.a);
       dirty.vertices |= Mask{1} << move.v;
       dirty.edges = Mask{1} << move.e;
+      if (child.dom[move.v] == 0 || child.diffs[move.e] == 0) continue;
     }
+    if (child.dom[move.u] == 0) continue;
     if (!Propagate(child, dirty)) continue;
     const Run run = Visit(search, child, randomised);
     if (run != Run::Paused) return run;
@@ -778,29 +820,75 @@ constexpr std::int64_t kSliceNodes = 64;
 // witnesses, and the search that proves fastest stays the same from one
 // digit to the next of one graph.
 constexpr std::int64_t kProbeShare = 2;
+// On trees numbered along their branches, where the search by smaller
+// domain runs alone: 9 % fewer nodes, and the worst tree of 20 numbered
+// depth first 40 % fewer.
+constexpr std::int64_t kProbeShareAlongBranches = 1;
 constexpr std::int64_t kFavouredShare = 5;
 constexpr int kLeanCap = 2;
 
 }  // namespace
 
 void GracefulSolver::OrientEdges() {
-  std::array<Mask, kMaxVertices + 1> below{};  // vertices with a smaller label
-  for (const auto& [a, b] : less_) below[b] |= Mask{1} << a;
+  below_.fill(0);
+  for (const auto& [a, b] : less_) below_[b] |= Mask{1} << a;
   for (int k = 1; k <= n_; ++k) {
     for (int v = 1; v <= n_; ++v) {
-      if ((below[v] >> k) & 1) below[v] |= below[k];
+      if ((below_[v] >> k) & 1) below_[v] |= below_[k];
     }
   }
   for (int e = 0; e < m_; ++e) {
-    orient_[e] = ((below[ev_[e]] >> eu_[e]) & 1)   ? EdgeOrder::FirstBelow
-                 : ((below[eu_[e]] >> ev_[e]) & 1) ? EdgeOrder::FirstAbove
-                                                   : EdgeOrder::Open;
+    orient_[e] = ((below_[ev_[e]] >> eu_[e]) & 1)   ? EdgeOrder::FirstBelow
+                 : ((below_[eu_[e]] >> ev_[e]) & 1) ? EdgeOrder::FirstAbove
+                                                    : EdgeOrder::Open;
   }
 }
 
-GracefulSolver::Outcome GracefulSolver::FindOne(TLabeling& out) {
+bool GracefulSolver::Implies(const Kept& kept) const {
+  for (const auto& [a, b] : kept.less) {
+    if (!((below_[b] >> a) & 1)) return false;
+  }
+  for (int v = 1; v <= n_; ++v) {
+    if (kept.restrict[v] != 0 && (restrict_[v] == 0 || (restrict_[v] & ~kept.restrict[v]) != 0))
+      return false;
+  }
+  return true;
+}
+
+void GracefulSolver::Renarrow(DepthFirst& search) const {
+  for (size_t i = 0; i < search.stack.size(); ++i) {
+    State& s = search.stack[i].state;
+    for (int v = 1; v <= n_; ++v) {
+      if (restrict_[v] != 0) s.dom[v] &= restrict_[v];
+    }
+    if (!Propagate(s, {fullLabels_ | 1u, (Mask{1} << m_) - 1})) {
+      search.stack.resize(i);
+      return;
+    }
+  }
+}
+
+void GracefulSolver::TakeUp(Kept& kept, const Kept& atFound, bool resume, Branching branching) {
+  if (!resume || !Implies(kept)) {
+    if (resume && Implies(atFound)) {
+      kept.search = atFound.search;
+    } else {
+      kept.search = DepthFirst{};
+      kept.search.branching = branching;
+    }
+  }
+  Renarrow(kept.search);
+  kept.less = less_;
+  kept.restrict = restrict_;
+}
+
+GracefulSolver::Outcome GracefulSolver::Find(TLabeling& out, bool resume) {
   firstOnly_ = true;
   OrientEdges();
+  if (!alongBranches_) TakeUp(byDifference_, byDifferenceAtFound_, resume, Branching::Difference);
+  TakeUp(byDomain_, byDomainAtFound_, resume, Branching::SmallerDomain);
+  DepthFirst& byDifference = byDifference_.search;
+  DepthFirst& byDomain = byDomain_.search;
   // Slices of growing size go in turn to a randomised probe, started afresh
   // each time, and to two systematic searches resumed where they paused: a
   // lucky probe ends searches that are long in the systematic order, and a
@@ -808,19 +896,22 @@ GracefulSolver::Outcome GracefulSolver::FindOne(TLabeling& out) {
   // when the other one ended the last questions). Branching on differences
   // wins on most graphs; branching on smaller domains wins, by up to twenty
   // times, where long runs of consecutive vertices are ordered (trees
-  // numbered along their branches, as people type them).
-  DepthFirst byDifference;
-  DepthFirst byDomain;
-  byDomain.branching = Branching::SmallerDomain;
+  // numbered along their branches, as people type them). There the search
+  // by difference is left out: it proved a third as many questions as the
+  // other, and its share does more there (trees of 20 numbered depth first:
+  // median 52 -> 34 ms);
+  // on graphs with cycles numbered along their parts, leaving it out was
+  // up to 7 times slower.
   for (std::int64_t slice = 1;; ++slice) {
     const std::int64_t budget = kSliceNodes * Luby(slice);
     DepthFirst probe;
     // The probe finds, the systematic searches prove: the probe gets more
     // than either, and the search that ended the last questions more than
     // the other.
-    Run run = Resume(probe, budget * kProbeShare, true);
+    Run run =
+        Resume(probe, budget * (alongBranches_ ? kProbeShareAlongBranches : kProbeShare), true);
     int ended = 0;
-    if (run == Run::Paused) {
+    if (run == Run::Paused && !alongBranches_) {
       run = Resume(byDifference, budget * (lean_ < 0 ? kFavouredShare : 1), false);
       ended = -1;
     }
@@ -832,6 +923,8 @@ GracefulSolver::Outcome GracefulSolver::FindOne(TLabeling& out) {
     switch (run) {
       case Run::Found:
         out = found_;
+        byDifferenceAtFound_ = byDifference_;
+        byDomainAtFound_ = byDomain_;
         return Outcome::Found;
       case Run::Exhausted:
         return Outcome::None;

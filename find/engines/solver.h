@@ -5,8 +5,9 @@
 // domain only when every difference has too many, or, in a second search
 // run side by side, when the domain is smaller); restarts with a randomised
 // probe. Across the questions of one solver, the systematic search that
-// ended the last ones gets the larger share. The pump is called once per
-// search node.
+// ended the last ones gets the larger share, and FindAnother takes the
+// searches up where they stopped. On a tree numbered along its branches
+// only the second search runs. The pump is called once per search node.
 //
 // The propagation is that of a finite-domain constraint solver (all-different
 // on the labels and on the differences, arc consistency on each edge), with
@@ -37,7 +38,14 @@ class GracefulSolver {
   void RestrictLabels(int v, std::uint32_t labels) { restrict_[v] = labels; }
 
   // One graceful labeling meeting the constraints, if any.
-  Outcome FindOne(TLabeling& out);
+  Outcome FindOne(TLabeling& out) { return Find(out, false); }
+  // The same, for constraints that exclude every labeling this solver has
+  // found: each systematic search goes on from where it stopped, or from
+  // where it was when the last labeling was found, as long as the
+  // constraints it searched under are implied by these, since the nodes it
+  // has passed hold no labeling left. Questions that narrow one another,
+  // as the first labeling's digit by digit, do not search them again.
+  Outcome FindAnother(TLabeling& out) { return Find(out, true); }
   // Every graceful labeling meeting the constraints, each exactly once, in
   // no particular order; the sink returns false to abort (Aborted).
   Outcome Enumerate(const std::function<bool(const TLabeling&)>& sink);
@@ -73,6 +81,12 @@ class GracefulSolver {
     std::vector<Frame> stack;
     bool started = false;
     Branching branching = Branching::Difference;
+  };
+  // A systematic search with the constraints it searched under.
+  struct Kept {
+    DepthFirst search;
+    std::vector<std::pair<int, int>> less;
+    std::array<Mask, kMaxVertices + 1> restrict {};
   };
   enum class Run { Found, Exhausted, Paused, Stop };
   // What changed since the state was last at a fixpoint: vertex domains
@@ -111,7 +125,8 @@ class GracefulSolver {
   void AddDifferenceMoves(Frame& frame, int d) const;
   // The unsettled difference with the fewest placements (and their number),
   // 0 if every one has more than a frame holds; the vertex with the smallest
-  // open domain.
+  // open domain, on a tree of those the one with the most edges, then the
+  // highest.
   int BranchDifference(const State& s, bool randomised, int& placements);
   int BranchVertex(const State& s, bool randomised);
 
@@ -154,6 +169,16 @@ class GracefulSolver {
   State Root() const;
   // Orients the edges whose end order the constraints imply.
   void OrientEdges();
+  Outcome Find(TLabeling& out, bool resume);
+  // Whether the constraints now set imply those a kept search ran under.
+  bool Implies(const Kept& kept) const;
+  // The systematic search to go on with: the kept one, the one kept when
+  // the last labeling was found, or a fresh one; narrowed to the
+  // constraints now set.
+  void TakeUp(Kept& kept, const Kept& atFound, bool resume, Branching branching);
+  // Narrows every frame of a search to the constraints now set, dropping
+  // those left with no labeling and all above them.
+  void Renarrow(DepthFirst& search) const;
 
   // --- The graph ---
   int n_;
@@ -162,6 +187,14 @@ class GracefulSolver {
   std::array<int, kMaxVertices> ev_{};     // second end of each edge
   std::array<Mask, kMaxVertices> ends_{};  // bits of the two end vertices
   std::vector<int> oddVertices_;           // vertices of odd degree
+  // What breaks ties between equal domains in BranchVertex: on a tree, the
+  // degree of each vertex and the vertices from the highest; on a graph with
+  // cycles, no weight and the vertices from the lowest.
+  std::array<int, kMaxVertices + 1> tieWeight_{};
+  std::array<int, kMaxVertices> tieOrder_{};
+  // A tree numbered along its branches: FindOne leaves out the search by
+  // difference.
+  bool alongBranches_ = false;
   int parity_ = 0;   // parity that the labels of the odd-degree vertices must sum to
   Mask fullLabels_;  // labels 1..n
   Mask fullDiffs_;   // differences 1..m
@@ -170,6 +203,7 @@ class GracefulSolver {
   std::vector<std::pair<int, int>> less_;          // label of first < label of second
   std::array<Mask, kMaxVertices + 1> restrict_{};  // allowed labels per vertex, 0 for all
   std::array<EdgeOrder, kMaxVertices> orient_{};   // per edge, what less_ implies
+  std::array<Mask, kMaxVertices + 1> below_{};     // per vertex, the vertices less_ puts below
 
   // --- One run of FindOne or Enumerate ---
   StepPump& pump_;
@@ -179,4 +213,10 @@ class GracefulSolver {
   bool aborted_ = false;                          // the sink asked to stop
   std::uint64_t random_ = 0x9E3779B97F4A7C15ull;  // state of the randomised probe
   int lean_ = 0;  // which systematic search ended the last questions: < 0 by difference
+  // FindAnother's systematic searches: as the last question left them, and
+  // as they were when the last labeling was found.
+  Kept byDifference_;
+  Kept byDomain_;
+  Kept byDifferenceAtFound_;
+  Kept byDomainAtFound_;
 };
