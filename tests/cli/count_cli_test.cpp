@@ -143,14 +143,15 @@ TEST_F(CountCommandLine, FileFaultsNameTheFileAndStopWithStatus1) {
   EXPECT_EQ(full.err, "Cannot write to file \"/dev/stdout\". No space left on device.\n");
 }
 
-// A count of 17 runs for seconds: the progress line shows on a terminal only.
+// The progress line shows on a terminal only, once a count has run for half
+// a second: a count of 19 solves for seconds, well past that.
 TEST_F(CountCommandLine, ProgressOnlyOnATerminal) {
   const GracefulRun piped = RunGraceful({"count", "17", "-o", "tables.txt"});
   EXPECT_EQ(piped.status, 0);
   EXPECT_EQ(piped.err, "");
-  const std::string terminal = StandardErrorOnTerminal({"count", "17", "-o", "tables.txt"});
+  const std::string terminal = StandardErrorOnTerminal({"count", "19", "-o", "tables.txt"});
   EXPECT_NE(terminal.find("classes solved: "), std::string::npos) << terminal;
-  EXPECT_NE(terminal.find(" of 48629"), std::string::npos) << terminal;
+  EXPECT_NE(terminal.find(" of 317955"), std::string::npos) << terminal;
   EXPECT_EQ(StandardErrorOnTerminal({"count", "17", "-q", "-o", "tables.txt"}), "");
 }
 
