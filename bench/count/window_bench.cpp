@@ -4,9 +4,7 @@
 // core) with the process's processor time beside it.
 // Run one n at a time, e.g. count_window_bench --benchmark_filter=/20
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <filesystem>
@@ -15,43 +13,19 @@
 
 #include "count/count_window.h"
 #include "lang/texts.h"
+#include "tests/support/qt_application.h"
+#include "tests/support/temp_dir.h"
 #include "toolkit/application.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-void EnsureOffscreenApplication() {
-  static int argc = 1;
-  static char name[] = "count_window_bench";
-  static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication* application = new QApplication(argc, argv);
-  (void)application;
-}
-
-// Works in a fresh folder, since the window writes its file where it runs.
-class Folder {
- public:
-  Folder()
-      : previous_(fs::current_path()),
-        dir_(fs::temp_directory_path() / ("count_window_bench_" + std::to_string(::getpid()))) {
-    fs::create_directories(dir_);
-    fs::current_path(dir_);
-  }
-  ~Folder() {
-    fs::current_path(previous_);
-    fs::remove_all(dir_);
-  }
-
- private:
-  fs::path previous_;
-  fs::path dir_;
-};
-
 void BM_CounterWindow(benchmark::State& state) {
-  EnsureOffscreenApplication();
-  const Folder folder;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  EnsureApplication();
+  // The window writes its file where it runs.
+  const TempWorkDir folder("count_window_bench_");
   const std::string n = std::to_string(state.range(0));
   for (auto _ : state) {
     state.PauseTiming();
