@@ -25,6 +25,28 @@ inline bool IsSingleBit(std::uint32_t m) { return m != 0 && (m & (m - 1)) == 0; 
 inline int LowestBit(std::uint32_t m) { return std::countr_zero(m); }
 inline int HighestBit(std::uint32_t m) { return 31 - std::countl_zero(m); }
 
+// The sum of the `count` smallest (or largest) members of a set, the
+// members read as numbers; -1 when it has fewer.
+inline int SumOfLowestBits(std::uint32_t set, int count) {
+  int sum = 0;
+  for (int k = 0; k < count; ++k) {
+    if (set == 0) return -1;
+    sum += LowestBit(set);
+    set &= set - 1;
+  }
+  return sum;
+}
+inline int SumOfHighestBits(std::uint32_t set, int count) {
+  int sum = 0;
+  for (int k = 0; k < count; ++k) {
+    if (set == 0) return -1;
+    const int top = HighestBit(set);
+    sum += top;
+    set &= ~(std::uint32_t{1} << top);
+  }
+  return sum;
+}
+
 // The vertices joined to `start` by paths, where neighbours[v] is the mask of
 // v's neighbours: a flood fill, one ring of the search a step.
 inline std::uint32_t ReachableFrom(const std::uint32_t* neighbours, int start) {

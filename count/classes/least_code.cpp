@@ -280,26 +280,6 @@ bool TLeastCodeSolver::Place(std::vector<TEmbedding>& to, const TEmbedding& e,
   return true;
 }
 
-namespace {
-
-// The sum of the `count` smallest (or, from the top, largest) members of a set.
-int SumOfLowest(std::uint32_t set, int count) {
-  int sum = 0;
-  for (; count > 0; --count, set &= set - 1) sum += LowestBit(set);
-  return sum;
-}
-int SumOfHighest(std::uint32_t set, int count) {
-  int sum = 0;
-  for (; count > 0; --count) {
-    const int top = HighestBit(set);
-    sum += top;
-    set &= ~Bit(top);
-  }
-  return sum;
-}
-
-}  // namespace
-
 // The edges from a labelled vertex whose neighbours can only take labels
 // above it (or only below: a remaining difference away, and free) are
 // oriented: together their differences are a linear form in the labels
@@ -320,8 +300,8 @@ bool TLeastCodeSolver::OrientedSumFits(const TEmbedding& e, std::uint32_t rest,
     const int higher = BitCount(o.higher);
     const int lower = BitCount(o.lower);
     if (BitCount(o.higherLabels) < higher || BitCount(o.lowerLabels) < lower) return false;
-    most = SumOfHighest(o.higherLabels, higher) - SumOfLowest(o.lowerLabels, lower);
-    least = SumOfLowest(o.higherLabels, higher) - SumOfHighest(o.lowerLabels, lower);
+    most = SumOfHighestBits(o.higherLabels, higher) - SumOfLowestBits(o.lowerLabels, lower);
+    least = SumOfLowestBits(o.higherLabels, higher) - SumOfHighestBits(o.lowerLabels, lower);
   } else {
     int weight[kMaxVertices] = {};
     for (std::uint32_t bs = e.boundary; bs != 0; bs &= bs - 1) {
@@ -355,8 +335,8 @@ bool TLeastCodeSolver::OrientedSumFits(const TEmbedding& e, std::uint32_t rest,
       }
     }
   }
-  return o.constant + most >= SumOfLowest(rest, o.count) &&
-         o.constant + least <= SumOfHighest(rest, o.count);
+  return o.constant + most >= SumOfLowestBits(rest, o.count) &&
+         o.constant + least <= SumOfHighestBits(rest, o.count);
 }
 
 // Necessary conditions for the remaining differences to be placeable: a

@@ -270,36 +270,9 @@ bool GracefulSolver::SumPass(const State& s) const {
 
 namespace {
 
-// The sum of the `count` smallest (or largest) values of a set; -1 when it
-// has fewer.
-int SumOfLeast(std::uint32_t values, int count) {
-  int sum = 0;
-  for (int k = 0; k < count; ++k) {
-    if (values == 0) return -1;
-    sum += LowestBit(values);
-    values &= values - 1;
-  }
-  return sum;
-}
-
-int SumOfMost(std::uint32_t values, int count) {
-  int sum = 0;
-  for (int k = 0; k < count; ++k) {
-    if (values == 0) return -1;
-    const int top = HighestBit(values);
-    sum += top;
-    values &= ~(std::uint32_t{1} << top);
-  }
-  return sum;
-}
-
 // Floor and ceiling of a / b for b > 0.
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 int CeilDiv(int a, int b) { return -FloorDiv(-a, b); }
-
-}  // namespace
-
-namespace {
 
 // Narrows the labels of `vertices` so that sum of coefficient[v] * label(v)
 // can still lie within least..most; false when it cannot.
@@ -391,17 +364,17 @@ bool GracefulSolver::OrientedSumPass(State& s, Dirty& dirty) const {
     for (Mask v = done; v != 0; v &= v - 1) {
       if (lead[LowestBit(v)] == start) component |= Mask{1} << LowestBit(v);
     }
-    const int least = SumOfLeast(diffs[start], edges[start]);
+    const int least = SumOfLowestBits(diffs[start], edges[start]);
     if (least < 0 || !BoundLinearForm(s.dom.data(), component, coefficient.data(), n_, least,
-                                      SumOfMost(diffs[start], edges[start]), dirty.vertices))
+                                      SumOfHighestBits(diffs[start], edges[start]), dirty.vertices))
       return false;
   }
   // The sets together take distinct differences.
   if (BitCount(leads) == 1) return true;
   const int count = BitCount(oriented);
-  const int least = SumOfLeast(allDiffs, count);
+  const int least = SumOfLowestBits(allDiffs, count);
   return least >= 0 && BoundLinearForm(s.dom.data(), done, coefficient.data(), n_, least,
-                                       SumOfMost(allDiffs, count), dirty.vertices);
+                                       SumOfHighestBits(allDiffs, count), dirty.vertices);
 }
 
 bool GracefulSolver::Propagate(State& s, Dirty dirty) const {
