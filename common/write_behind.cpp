@@ -36,6 +36,17 @@ void WriteBehind::Append(std::string_view bytes) {
   }
 }
 
+char* WriteBehind::Aside(std::size_t size) {
+  if (asideRoom_.size() < size) asideRoom_.resize(size);
+  aside_ = true;
+  return asideRoom_.data();
+}
+
+void WriteBehind::AddAside(std::size_t size) {
+  aside_ = false;
+  Append(std::string_view(asideRoom_.data(), size));
+}
+
 void WriteBehind::HandOver() {
   if (used_ > 0) {
     if (!writer_.joinable()) writer_ = std::thread([this] { WriteAll(); });

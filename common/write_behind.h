@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <string_view>
 #include <thread>
 
@@ -37,14 +38,18 @@ class WriteBehind {
   WriteBehind(const WriteBehind&) = delete;
   WriteBehind& operator=(const WriteBehind&) = delete;
 
-  // Room for `size` bytes (at most the buffer size) after what was added;
-  // Add then keeps the first bytes written there.
+  // Room for `size` bytes after what was added; Add then keeps the first
+  // bytes written there. Room in the buffer when they fit before its cut,
+  // else room aside that Add copies across the cut.
   char* Room(std::size_t size) {
     if (failed_.load(std::memory_order_acquire)) Rethrow();
-    if (cut_ - used_ < size) HandOver();
+    if (cut_ - used_ < size) return Aside(size);
     return buffer_.get() + used_;
   }
-  void Add(std::size_t size) { used_ += size; }
+  void Add(std::size_t size) {
+    if (aside_) return AddAside(size);
+    used_ += size;
+  }
   void Append(std::string_view bytes);
 
   // Writes everything added and returns once it is written; while it waits,
@@ -53,6 +58,8 @@ class WriteBehind {
   void Finish(const std::function<void()>& waiting = {});
 
  private:
+  char* Aside(std::size_t size);
+  void AddAside(std::size_t size);
   void HandOver();
   void WaitForWriter(const std::function<void()>& waiting);
   void StopWriter();
@@ -65,6 +72,8 @@ class WriteBehind {
   std::unique_ptr<char[]> spare_;   // being written, or free
   std::size_t used_ = 0;
   std::size_t cut_;  // where the buffer being filled is handed over
+  std::string asideRoom_;
+  bool aside_ = false;  // Room gave asideRoom_
 
   std::thread writer_;
   std::mutex mutex_;
