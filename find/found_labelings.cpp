@@ -1,6 +1,7 @@
 #include "find/found_labelings.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "find/labeling_format.h"
 
@@ -21,8 +22,7 @@ void FoundLabelings::NewBlock() {
 }
 
 std::string FoundLabelings::Line(std::size_t i) const {
-  const std::uint8_t* const labels = blocks_[i / perBlock_].get() + (i % perBlock_) * n_;
   TLabeling labeling;
-  for (std::size_t v = 0; v < n_; ++v) labeling.Labels[v + 1] = labels[v];
+  std::memcpy(&labeling.Labels[1], blocks_[i / perBlock_].get() + (i % perBlock_) * n_, n_);
   return FormatLabelingLine(static_cast<std::int32_t>(i + 1), labeling, static_cast<int>(n_));
 }

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,8 +20,7 @@ class FoundLabelings {
   // The next labeling found; its running number k is Count() + 1.
   void Add(const TLabeling& labeling) {
     if (usedInBlock_ == perBlock_) NewBlock();
-    std::uint8_t* const labels = blocks_.back().get() + usedInBlock_ * n_;
-    for (std::size_t v = 0; v < n_; ++v) labels[v] = labeling.Labels[v + 1];
+    std::memcpy(blocks_.back().get() + usedInBlock_ * n_, &labeling.Labels[1], n_);
     ++usedInBlock_;
     ++count_;
   }
