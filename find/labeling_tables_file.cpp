@@ -1,5 +1,6 @@
 #include "find/labeling_tables_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
