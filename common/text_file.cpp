@@ -1,5 +1,7 @@
 #include "common/text_file.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -30,6 +32,17 @@ void TextFileWriter::WriteLine(std::string_view utf8) {
 
 void TextFileWriter::WriteBytes(std::string_view bytes) {
   if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) FailWrite(errno);
+}
+
+void TextFileWriter::WriteThrough(std::string_view bytes) {
+  Flush();
+  const int descriptor = ::fileno(file_);
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) FailWrite(written < 0 ? errno : EIO);
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
 }
 
 void TextFileWriter::Flush() {

@@ -22,6 +22,10 @@ class TextFileWriter {
   void WriteLine(std::string_view utf8 = {});
   // Bytes already in Windows-1250 with their line ends, as they are.
   void WriteBytes(std::string_view bytes);
+  // The same for a large block: what is buffered goes first, then the block
+  // straight to the file, not copied through the buffer. May be called from
+  // another thread while no other call is made.
+  void WriteThrough(std::string_view bytes);
   // Hands what is buffered to the file now; a failure throws FileError.
   void Flush();
   // Flushes and closes; a late write failure (full disk) surfaces here.

@@ -77,17 +77,14 @@ void TForm1::FindLabelings() {
   SetCaption(Label1, texts_.searching);
   QWidget* focused = focusWidget();
   SetInputEnabled(false);
-  MemoBatchPump pump(*Memo2);
+  MemoBatchPump pump(*Memo2, graph.VertexCount);
   const LongRun::Scope running(run_, pump);
 
-  std::string line;  // one buffer for every Memo2 line
   try {
     const SearchResult result = SearchGraceful(
         graph, CheckBox1->isChecked(),
         [&](std::int32_t k, const TLabeling& labeling) {
-          line.clear();
-          AppendLabelingLine(line, k, labeling, graph.VertexCount);
-          pump.AddLine(line);
+          pump.AddLabeling(labeling);
           tables.WriteLabeling(k, labeling);
         },
         pump);
@@ -96,7 +93,9 @@ void TForm1::FindLabelings() {
       SetCaption(Label1, summary);
       tables.WriteSummary(summary);
     }
-    tables.Close();
+    // The file's last buffers are still being written: the window keeps
+    // handling its events until they are.
+    tables.Close(pump);
   } catch (...) {
     // A write failed: what reached the file stays, the window goes back to
     // idle without a summary, and the guard reports the failure.

@@ -8,12 +8,14 @@ void AppendNumber(std::string& text, std::int32_t k) {
   text.append(digits, end);
 }
 
+void AppendLabelInParentheses(std::string& text, int label) {
+  text += find_marks::kLabelOpen;
+  AppendNumber(text, label);
+  text += find_marks::kLabelClose;
+}
+
 void AppendLabelsInParentheses(std::string& text, const TLabeling& labeling, int n) {
-  for (int v = 1; v <= n; ++v) {
-    text += find_marks::kLabelOpen;
-    AppendNumber(text, labeling.Labels[v]);
-    text += find_marks::kLabelClose;
-  }
+  for (int v = 1; v <= n; ++v) AppendLabelInParentheses(text, labeling.Labels[v]);
 }
 
 void AppendLabelingLine(std::string& text, std::int32_t k, const TLabeling& labeling, int n) {

@@ -8,6 +8,8 @@
 #include "find/engines/graceful_search.h"
 #include "lang/find_texts.h"
 
+// Appends "(" label ")".
+void AppendLabelInParentheses(std::string& text, int label);
 // Appends "(" Labels[v] ")" for v = 1..n.
 void AppendLabelsInParentheses(std::string& text, const TLabeling& labeling, int n);
 

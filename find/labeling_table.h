@@ -4,15 +4,15 @@
 // "|", then every cell of the row followed by "|".
 //
 // The rows are laid out once per graph, with their row digits, bars,
-// diagonal and blanks; a labeling only marks its 2(n - 1) edge cells, and
-// the next one clears them first. A search that finds hundreds of thousands
-// of labelings thus formats each board at the cost of its edges.
+// diagonal and blanks; a labeling's board is that template copied where it
+// goes with its 2(n - 1) edge cells marked. A search that finds hundreds of
+// thousands of labelings thus formats each board at the cost of a copy and
+// its edges.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "common/graph.h"
 
@@ -21,7 +21,11 @@ class LabelingTable {
   // rowEnd follows every row.
   LabelingTable(const TGraphDef& graph, std::string_view rowEnd);
 
-  // The n rows of the labeling's board; valid until the next call.
+  // The size of a board in bytes, its n rows with their ends.
+  std::size_t Size() const { return template_.size(); }
+  // Writes the labeling's board at `out` and returns where it ends.
+  char* WriteRows(const TLabeling& labeling, char* out) const;
+  // The same board in a string of its own; valid until the next call.
   std::string_view Rows(const TLabeling& labeling);
 
  private:
@@ -29,6 +33,6 @@ class LabelingTable {
 
   TGraphDef graph_;
   std::size_t rowLength_;
+  std::string template_;
   std::string rows_;
-  std::vector<std::size_t> marked_;  // the edge cells of the last labeling
 };

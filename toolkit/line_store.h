@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
-class LineStore {
+#include "toolkit/line_source.h"
+
+class LineStore final : public LineSource {
  public:
   void Add(std::string_view line) {
     text_ += line;
@@ -18,11 +20,11 @@ class LineStore {
     text_.clear();
     ends_.clear();
   }
-  std::size_t Count() const { return ends_.size(); }
-  // Line i, 0-based; valid until the next Add or Clear.
-  std::string_view Line(std::size_t i) const {
+  std::size_t Count() const override { return ends_.size(); }
+  // Line i, 0-based.
+  std::string Line(std::size_t i) const override {
     const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
-    return std::string_view(text_).substr(begin, ends_[i] - begin);
+    return text_.substr(begin, ends_[i] - begin);
   }
 
  private:

@@ -27,7 +27,7 @@ LineView::LineView(QWidget* parent) : QAbstractScrollArea(parent) {
 }
 
 QString LineView::Line(std::size_t i) const {
-  const std::string_view line = lines_.Line(i);
+  const std::string line = lines_->Line(i);
   return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
 }
 
@@ -52,8 +52,22 @@ void LineView::ShowNewLines() {
   viewport()->update();
 }
 
+void LineView::AddLine(std::string_view utf8) {
+  if (source_) Clear();
+  own_.Add(utf8);
+}
+
+void LineView::ShowLines(std::unique_ptr<LineSource> source) {
+  Clear();
+  source_ = std::move(source);
+  lines_ = source_.get();
+  ShowNewLines();
+}
+
 void LineView::Clear() {
-  lines_.Clear();
+  own_.Clear();
+  lines_ = &own_;
+  source_.reset();
   shownCount_ = 0;
   anchor_ = cursor_ = Position{};
   UpdateScrollRange();

@@ -1,6 +1,7 @@
 // A read-only view of many lines, such as the results of a long search. It
-// keeps the lines in a LineStore and lays out and paints only those in sight,
-// so adding a line costs its bytes and no layout. It behaves as a read-only
+// reads the lines from a LineSource, its own LineStore or one handed to it,
+// and lays out and paints only those in sight, so adding a line costs its
+// bytes and no layout. It behaves as a read-only
 // memo with a vertical scroll bar: long lines wrap at the view's width, the
 // scroll bar moves by lines, the view follows new lines while it shows the
 // last one, text is selected with the mouse or with Shift and the cursor keys,
@@ -11,8 +12,10 @@
 #include <QString>
 #include <compare>
 #include <cstddef>
+#include <memory>
 #include <string_view>
 
+#include "toolkit/line_source.h"
 #include "toolkit/line_store.h"
 
 class QTextLayout;
@@ -28,13 +31,19 @@ class LineView : public QAbstractScrollArea {
 
   explicit LineView(QWidget* parent = nullptr);
 
-  // Adds a line at the end. The scroll bar catches up at ShowNewLines, so a
-  // run adds lines at full speed and shows them when the window repaints.
-  void AddLine(std::string_view utf8) { lines_.Add(utf8); }
+  // Adds a line at the end of the view's own lines (and drops the lines of
+  // a source handed over before). The scroll bar catches up at
+  // ShowNewLines, so a run adds lines at full speed and shows them when the
+  // window repaints.
+  void AddLine(std::string_view utf8);
+  // Shows the lines of `source` from now on, in place of all shown before;
+  // lines it gains are shown at ShowNewLines as added ones are.
+  void ShowLines(std::unique_ptr<LineSource> source);
   void ShowNewLines();
+  // No lines; the view's own lines, empty, are shown again.
   void Clear();
 
-  std::size_t LineCount() const { return lines_.Count(); }
+  std::size_t LineCount() const { return lines_->Count(); }
   QString Line(std::size_t i) const;
   // Every line, joined by line feeds.
   QString Text() const;
@@ -70,7 +79,9 @@ class LineView : public QAbstractScrollArea {
   void UpdateScrollRange();
   bool HasSelection() const { return anchor_ != cursor_; }
 
-  LineStore lines_;
+  LineStore own_;
+  std::unique_ptr<LineSource> source_;  // handed over, shown instead of own_
+  const LineSource* lines_ = &own_;     // what is shown
   std::size_t shownCount_ = 0;
   Position anchor_;
   Position cursor_;

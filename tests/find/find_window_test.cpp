@@ -1,9 +1,6 @@
 #include "find/find_window.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,6 +18,7 @@
 
 #include "toolkit/application.h"
 #include "tests/support/qt_application.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/in_temp_dir.h"
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/open_files.h"
@@ -288,26 +286,6 @@ TEST_F(FinderWindow, FirstLinesThatCannotBeWrittenEndTheClickBeforeTheSearch) {
   EXPECT_FALSE(HoldsOpen("/dev/full"));
   ExpectIdle(*form);
 }
-
-// Lets files of this process grow only to `bytes`; a write past that fails
-// (File too large) as on a disk that fills up.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-    ::getrlimit(RLIMIT_FSIZE, &previous_);
-    rlimit limit = previous_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, handler_);
-  }
-
- private:
-  void (*handler_)(int);
-  rlimit previous_{};
-};
 
 // The title fits, the rest does not: a star of 8 has 10,080 graceful
 // labelings, far more than the file's buffer holds, so the write fails in

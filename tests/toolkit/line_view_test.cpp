@@ -168,6 +168,42 @@ TEST_F(MemoPair, KeyboardSelectsCopiesAndNeverEdits) {
   EXPECT_EQ(view_->Text(), lines.join('\n'));
 }
 
+// Lines made on demand, as many as `count` says.
+class NumberedSource final : public LineSource {
+ public:
+  std::size_t count = 0;
+  std::size_t Count() const override { return count; }
+  std::string Line(std::size_t i) const override {
+    return NumberedLines(static_cast<int>(i) + 1, 6).back().toStdString();
+  }
+};
+
+// Lines handed over in a source replace those shown, are followed as they
+// grow, and look as the memo's do; a line added afterwards drops them.
+TEST_F(MemoPair, ASourceHandedOverIsShownAsAddedLinesAre) {
+  view_->AddLine("a line of an earlier search");
+  auto source = std::make_unique<NumberedSource>();
+  NumberedSource& lines = *source;
+  view_->ShowLines(std::move(source));
+  EXPECT_EQ(view_->LineCount(), 0u);
+  QScrollBar* bar = view_->verticalScrollBar();
+  for (const std::size_t count : {std::size_t{20}, std::size_t{300}}) {
+    lines.count = count;
+    view_->ShowNewLines();
+    EXPECT_EQ(bar->value(), bar->maximum()) << count;
+  }
+  memo_->appendPlainText(NumberedLines(300, 6).join('\n'));
+  EXPECT_EQ(view_->Text(), memo_->toPlainText());
+  QApplication::processEvents();
+  memo_->verticalScrollBar()->setValue(37);
+  bar->setValue(37);
+  QApplication::processEvents();
+  EXPECT_EQ(view_->viewport()->grab().toImage(), memo_->viewport()->grab().toImage());
+
+  view_->AddLine("a new line");
+  EXPECT_EQ(view_->Text(), "a new line");
+}
+
 TEST_F(MemoPair, ClearEmptiesTheViewAndItsSelection) {
   AddLines(NumberedLines(40, 4));
   view_->SelectAll();
