@@ -318,8 +318,14 @@ bool TLeastCodeSolver::OrientedSumFits(const TEmbedding& e, std::uint32_t rest,
       }
     }
   }
-  return o.constant + most >= SumOfLowestBits(rest, o.count) &&
-         o.constant + least <= SumOfHighestBits(rest, o.count);
+  // The remaining differences are most often all those from 1 up to one
+  // below the last placed, whose sums have a closed form.
+  const int top = HighestBit(rest);
+  const int k = o.count;
+  if (rest == Bit(top + 1) - 2 && k <= top)
+    return o.constant + most >= k * (k + 1) / 2 && o.constant + least <= k * top - k * (k - 1) / 2;
+  return o.constant + most >= SumOfLowestBits(rest, k) &&
+         o.constant + least <= SumOfHighestBits(rest, k);
 }
 
 // Necessary conditions for the remaining differences to be placeable: a
