@@ -108,16 +108,24 @@ bool TClassRun::Generate(const TClassProgress& progress) {
 bool TClassRun::SolveChunk(TLeastCodeSolver& solver, TLevelSequence& levels, TTreeCode& code) {
   const std::int64_t first = next_.fetch_add(kChunk, std::memory_order_relaxed);
   const std::int64_t last = std::min(total_, first + kChunk);
-  bool groupSolved = false;
   for (std::int64_t i = first; i < last; ++i) {
     const std::size_t tree = order_[i];
     std::memcpy(levels.data(), &levels_[tree / kTreesPerPiece][tree % kTreesPerPiece * n_], n_);
     if (!solver.SolveLevels(levels, code, &stop_)) return false;
     std::memcpy(&codes_[i * width_], code.data(), width_);
-    // Releases the tree's levels to whoever sees the count complete.
-    solved_.fetch_add(1, std::memory_order_release);
-    const int d = degree_[tree];
-    if (groupSolved_[d].fetch_add(1, std::memory_order_acq_rel) + 1 == GroupSize(d))
+  }
+  // Counted once a chunk: both workers counting every tree on the same
+  // lines would pass them back and forth. This releases the chunk's levels
+  // to whoever sees the count complete, and its codes to the releasing
+  // worker.
+  solved_.fetch_add(last - first, std::memory_order_release);
+  bool groupSolved = false;
+  // The trees are in order of degree, so a chunk spans one group or a few.
+  for (std::int64_t i = first; i < last;) {
+    const int d = degree_[order_[i]];
+    const std::int64_t from = i;
+    while (i < last && degree_[order_[i]] == d) ++i;
+    if (groupSolved_[d].fetch_add(i - from, std::memory_order_acq_rel) + (i - from) == GroupSize(d))
       groupSolved = true;
   }
   if (groupSolved) WantRelease();

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "common/bits.h"
-#include "count/classes/tree_shape.h"
+#include "count/classes/tree_twins.h"
 
 namespace {
 
@@ -14,19 +14,6 @@ constexpr std::uint32_t Bit(int i) { return std::uint32_t{1} << i; }
 // Labels L in `labels` moved to bit n + 1 - L, so that a right shift reaches
 // the labels below a given one.
 std::uint32_t Mirror(std::uint32_t labels, int n) { return BitReverse(labels) >> (30 - n); }
-
-// twin[v]: the nearest earlier sibling of v whose branch has v's shape, or -1.
-void FindEarlierTwins(int n, const TCentreRooting& rooting, const TBranches& branches, int* twin) {
-  for (int v = 0; v < n; ++v) {
-    twin[v] = -1;
-    for (int u = v - 1; u >= 0; --u) {
-      if (rooting.parent[u] == rooting.parent[v] && branches.shape[u] == branches.shape[v]) {
-        twin[v] = u;
-        break;
-      }
-    }
-  }
-}
 
 }  // namespace
 
@@ -54,6 +41,7 @@ bool TLeastCodeSolver::SolveEdges(int n, const std::vector<std::pair<int, int>>&
     adj_[u - 1] |= Bit(v - 1);
     adj_[v - 1] |= Bit(u - 1);
   }
+  PrepareSymmetry(TwinsFromEdges(adj_, n_));
   return Solve(code, stop);
 }
 
@@ -72,6 +60,7 @@ bool TLeastCodeSolver::SolveLevels(const TLevelSequence& levels, TTreeCode& code
     }
     lastAtLevel[levels[v]] = v;
   }
+  PrepareSymmetry(TwinsFromLevels(levels));
   return Solve(code, stop);
 }
 
@@ -79,19 +68,14 @@ bool TLeastCodeSolver::SolveLevels(const TLevelSequence& levels, TTreeCode& code
 // take labels only once the earlier holds one, so that numberings which
 // differ by swapping twin branches are built once. A vertex needs this of
 // every twin on its way up to the centre.
-void TLeastCodeSolver::PrepareSymmetry() {
-  const TCentreRooting rooting = RootAtCentre(adj_, n_);
-  TBranches branches;
-  DescribeBranches(rooting, branches);
-  int twin[kMaxVertices];
-  FindEarlierTwins(n_, rooting, branches, twin);
+void TLeastCodeSolver::PrepareSymmetry(const TTwinRooting& t) {
   for (int v = 0; v < n_; ++v) {
     twinNeedCount_[v] = 0;
-    for (int x = v; x != rooting.root; x = rooting.parent[x]) {
-      if (twin[x] >= 0) twinNeeds_[v][twinNeedCount_[v]++] = branches.vertices[twin[x]];
+    for (int x = v; x != t.root; x = t.parent[x]) {
+      if (t.twin[x] >= 0) twinNeeds_[v][twinNeedCount_[v]++] = t.branch[t.twin[x]];
     }
-    ownTwinNeed_[v] = twin[v] >= 0 ? branches.vertices[twin[v]] : 0;
-    const int p = rooting.parent[v];
+    ownTwinNeed_[v] = t.twin[v] >= 0 ? t.branch[t.twin[v]] : 0;
+    const int p = t.parent[v];
     parentBit_[v] = p >= 0 && p < n_ ? Bit(p) : 0;
   }
 }
@@ -107,7 +91,6 @@ bool TLeastCodeSolver::Solve(TTreeCode& code, const std::atomic<bool>* stop) {
   for (int l = 1; l <= n; l += 2) oddLabels_ |= Bit(l);
   allDiffs_ = Bit(n) - 2;
   targetParity_ = (n * (n - 1) / 2) & 1;
-  PrepareSymmetry();
   // While the differences above about n/2 are placed, the tests of Feasible
   // cut almost nothing (under 2 % of the placements at n = 18 and 20) and
   // would only cost their time; from there on they cut most.
@@ -335,8 +318,14 @@ bool TLeastCodeSolver::OrientedSumFits(const TEmbedding& e, std::uint32_t rest,
       }
     }
   }
-  return o.constant + most >= SumOfLowestBits(rest, o.count) &&
-         o.constant + least <= SumOfHighestBits(rest, o.count);
+  // The remaining differences are most often all those from 1 up to one
+  // below the last placed, whose sums have a closed form.
+  const int top = HighestBit(rest);
+  const int k = o.count;
+  if (rest == Bit(top + 1) - 2 && k <= top)
+    return o.constant + most >= k * (k + 1) / 2 && o.constant + least <= k * top - k * (k - 1) / 2;
+  return o.constant + most >= SumOfLowestBits(rest, k) &&
+         o.constant + least <= SumOfHighestBits(rest, k);
 }
 
 // Necessary conditions for the remaining differences to be placeable: a

@@ -22,6 +22,7 @@
 
 #include "common/graph.h"
 #include "count/classes/free_trees.h"
+#include "count/classes/tree_twins.h"
 
 // code[j] is LowEnd[n-1-j]: the most significant digit first, so that byte
 // order is candidate order.
@@ -53,7 +54,7 @@ class TLeastCodeSolver {
 
  private:
   bool Solve(TTreeCode& code, const std::atomic<bool>* stop);
-  void PrepareSymmetry();
+  void PrepareSymmetry(const TTwinRooting& twins);
   std::uint32_t Candidates(const std::vector<TEmbedding>& from, int d,
                            std::vector<std::uint32_t>& out);
   void Extend(const std::vector<TEmbedding>& from, const std::vector<std::uint32_t>& starts, int a,
