@@ -97,6 +97,7 @@ bool TLeastCodeSolver::Solve(TTreeCode& code, const std::atomic<bool>* stop) {
   testFrom_ = n / 2 + 1;
 
   TEmbedding start{};
+  start.nextLowEnds = ~0u;
   start.freeLabels = Bit(n + 1) - 2;
   frontiers_[0].assign(1, start);
   // pending[level]: the low ends still to try at that level, ascending.
@@ -154,6 +155,7 @@ SEARCH_HOT_PATH std::uint32_t TLeastCodeSolver::Candidates(const std::vector<TEm
         }
       }
     }
+    starts &= e.nextLowEnds;
     out[i] = starts;
     all |= starts;
   }
@@ -173,7 +175,7 @@ SEARCH_HOT_PATH void TLeastCodeSolver::Extend(const std::vector<TEmbedding>& fro
     if (va >= 0 && vb >= 0) {
       // Both labelled: the pair must already be an edge (its difference is
       // then counted in usedDiffs).
-      if (adj_[va] & Bit(vb)) to.push_back(e);
+      if (adj_[va] & Bit(vb)) to.emplace_back(e).nextLowEnds = ~0u;
       continue;
     }
     if (e.usedDiffs & Bit(d)) continue;
@@ -256,7 +258,8 @@ bool TLeastCodeSolver::Place(std::vector<TEmbedding>& to, const TEmbedding& e,
       }
     }
   }
-  if (p.diff <= testFrom_ && !Feasible(c)) {
+  c.nextLowEnds = ~0u;
+  if (p.diff <= testFrom_ && !Feasible(c, p.diff - 1)) {
     to.pop_back();
     return false;
   }
@@ -331,7 +334,7 @@ bool TLeastCodeSolver::OrientedSumFits(const TEmbedding& e, std::uint32_t rest,
 // Necessary conditions for the remaining differences to be placeable: a
 // parity count, the labelled vertices' reach, the sum of the oriented edges,
 // then the label matching.
-bool TLeastCodeSolver::Feasible(const TEmbedding& e) const {
+bool TLeastCodeSolver::Feasible(TEmbedding& e, int next) const {
   const int n = n_;
   const std::uint32_t rest = allDiffs_ & ~e.usedDiffs;
   if (rest == 0) return true;
@@ -349,17 +352,19 @@ bool TLeastCodeSolver::Feasible(const TEmbedding& e) const {
   if (low == high && ((static_cast<int>(e.oddOnOdd) + low) & 1) != targetParity_) return false;
 
   // Every labelled vertex needs a distinct remaining difference towards a
-  // free label for each of its unlabelled neighbours. (Tried and not kept:
-  // tests of single free labels or single differences, pinning placements to
-  // a vertex whose reach has no slack, memoising dead states, testing before
-  // the copy - each measured no faster; matching hook edges into distinct
-  // differences, or every unlabelled vertex by its degree - under 3 % of the
-  // dead children caught; an exact completion check by the most constrained
-  // vertex or difference - proofs larger than the digit walk's; a perfect
-  // matching of every unlabelled vertex with reach bounds by distance - 3 %
-  // fewer embeddings, slower; merging embeddings whose leftover problems are
+  // free label for each of its unlabelled neighbours. One with none to
+  // spare pins the next difference to itself, if it can reach it; the pin
+  // is kept with the embedding, so that the next node makes no children
+  // that would die of it. (Tried and not kept: tests of single free labels
+  // or single differences, pinning placements at the next node, memoising
+  // dead states, testing before the copy - each measured no faster; matching hook edges into
+  // distinct differences, or every unlabelled vertex by its degree - under 3 % of the dead children
+  // caught; an exact completion check by the most constrained vertex or difference - proofs larger
+  // than the digit walk's; a perfect matching of every unlabelled vertex with reach bounds by
+  // distance - 3 % fewer embeddings, slower; merging embeddings whose leftover problems are
   // isomorphic - a frontier never holds two.)
   std::uint32_t hooks = 0;
+  std::uint32_t pin = ~0u;
   const std::uint32_t restDown = BitReverse(rest);  // bit 31 - diff
   TOrientedEdges oriented;
   for (std::uint32_t bs = e.boundary; bs != 0; bs &= bs - 1) {
@@ -369,7 +374,12 @@ bool TLeastCodeSolver::Feasible(const TEmbedding& e) const {
     const std::uint32_t up = (free >> l) & rest;
     const std::uint32_t down = (freeMirror >> (n + 1 - l)) & rest;
     const int count = BitCount(outside);
-    if (BitCount(up | down) < count) return false;
+    const int reach = BitCount(up | down);
+    if (reach < count) return false;
+    // Without slack, the vertex dies when the next difference, which it
+    // could take, goes elsewhere: its edge must end at it, with the vertex
+    // as its low end or as its high end.
+    if (reach == count && ((up | down) >> next & 1)) pin &= Bit(l) | (l > next ? Bit(l - next) : 0);
     if (up == 0 || down == 0) {
       if ((oriented.lower | oriented.higher) & outside) oriented.weightsOfOne = false;
       oriented.count += count;
@@ -388,7 +398,9 @@ bool TLeastCodeSolver::Feasible(const TEmbedding& e) const {
     hooks |= outside;
   }
   if (oriented.count > 0 && !OrientedSumFits(e, rest, oriented)) return false;
-  return HooksCanTakeLabels(e, rest, hooks);
+  if (!HooksCanTakeLabels(e, rest, hooks)) return false;
+  if (next >= 1 && (rest >> next & 1)) e.nextLowEnds = pin;
+  return true;
 }
 
 // The unlabelled neighbours of labelled vertices need distinct free labels,

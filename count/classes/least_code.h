@@ -10,9 +10,11 @@
 // labelled vertex whose remaining differences reach free labels on one side
 // only), and Hall's condition on the labels the open neighbours can still
 // take, tested by augmenting paths (Kuhn's matching); these tests start once
-// the differences left are below about n/2. Each node first notes, per embedding, the low ends it
-// could take at all. Hooks: SolveEdges or SolveLevels per tree, one solver per thread, reused; a
-// stop flag polled at every node.
+// the differences left are below about n/2. A labelled vertex whose
+// neighbours need every difference it can still reach pins the next
+// difference to itself when it can reach it. Each node first notes, per
+// embedding, the low ends it could take at all. Hooks: SolveEdges or SolveLevels per tree, one
+// solver per thread, reused; a stop flag polled at every node.
 #pragma once
 
 #include <atomic>
@@ -50,6 +52,7 @@ class TLeastCodeSolver {
     std::uint32_t boundary;                   // labelled vertices with unlabelled neighbours
     std::uint32_t openLabels;                 // their labels
     std::uint8_t oddOnOdd;                    // odd-degree vertices with odd labels
+    std::uint32_t nextLowEnds;                // the low ends the next difference may take
   };
 
  private:
@@ -71,7 +74,9 @@ class TLeastCodeSolver {
     int secondVertex = -1;
   };
   bool Place(std::vector<TEmbedding>& to, const TEmbedding& e, const TPlacement& p);
-  bool Feasible(const TEmbedding& e) const;
+  // Also notes in e which low ends the difference `next`, placed after e's,
+  // may take.
+  bool Feasible(TEmbedding& e, int next) const;
   // Feasible's edges from labelled vertices whose neighbours' labels can
   // only lie on one side: from below, the neighbour is the larger end.
   struct TOrientedEdges {
