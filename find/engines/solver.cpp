@@ -61,6 +61,12 @@ GracefulSolver::GracefulSolver(const TGraphDef& graph, StepPump& pump)
   int consecutive = 0;
   for (int e = 0; e < m_; ++e) consecutive += std::abs(eu_[e] - ev_[e]) == 1;
   alongBranches_ = tree && 2 * consecutive >= m_;
+  // The randomised probe's share of a slice. On trees numbered along their
+  // branches, where the search by smaller domain runs alone: 9 % fewer
+  // nodes, and the worst tree of 20 numbered depth first 40 % fewer. On
+  // graphs with cycles, where the questions that no labeling meets cost
+  // the most: a fifth fewer nodes (find_engines_bench dense).
+  probeShare_ = tree && !alongBranches_ ? 2 : 1;
   // The differences sum to 1 + ... + m, and each difference has the parity
   // of the sum of its two labels.
   parity_ = (m_ * (m_ + 1) / 2) % 2;
@@ -158,6 +164,49 @@ bool ExactlyOncePass(std::uint32_t* domains, int first, int last, std::uint32_t 
     }
     if (nd == 0) return false;
     Narrow(domains[i], nd, changed, i);
+  }
+  return true;
+}
+
+// Hall sets: k open domains within a set of k values take all of them,
+// and no other domain may. The sets tried are each open domain, the span
+// of its values within the values still open, and the open odd and even
+// values; a set of as many values as there are open domains teaches
+// nothing.
+[[gnu::target_clones("popcnt", "default")]] bool HallPass(std::uint32_t* domains, int first,
+                                                          int last, std::uint32_t& changed) {
+  std::array<std::uint32_t, kMaxVertices + 1> opened;
+  std::array<int, kMaxVertices + 1> at;
+  std::uint32_t open = 0;
+  int count = 0;
+  for (int i = first; i <= last; ++i) {
+    if (IsSingleBit(domains[i])) continue;
+    open |= domains[i];
+    opened[count] = domains[i];
+    at[count++] = i;
+  }
+  // Whether `set` is a Hall set; narrows the other domains if so.
+  auto tryHall = [&](std::uint32_t set) {
+    const int size = BitCount(set);
+    if (size >= count) return true;
+    int inside = 0;
+    for (int k = 0; k < count; ++k) inside += (opened[k] & ~set) == 0;
+    if (inside > size) return false;
+    if (inside < size) return true;
+    for (int k = 0; k < count; ++k) {
+      if ((opened[k] & ~set) == 0 || (opened[k] & set) == 0) continue;
+      opened[k] &= ~set;
+      Narrow(domains[at[k]], opened[k], changed, at[k]);
+    }
+    return true;
+  };
+  if (!tryHall(open & 0xAAAAAAAAu) || !tryHall(open & 0x55555555u)) return false;
+  for (int i = 0; i < count; ++i) {
+    const std::uint32_t d = opened[i];
+    if (!tryHall(d)) return false;
+    const std::uint32_t span = ((std::uint32_t{2} << HighestBit(d)) - 1) &
+                               ~((std::uint32_t{1} << LowestBit(d)) - 1) & open;
+    if (span != d && !tryHall(span)) return false;
   }
   return true;
 }
@@ -413,8 +462,13 @@ bool GracefulSolver::Propagate(State& s, Dirty dirty) const {
       }
     }
     if (!OrientedSumPass(s, dirty)) return false;
+    // Hall sets where the cheaper passes have nothing left to narrow.
+    if (dirty.vertices == 0 && (!HallPass(s.dom.data(), 1, n_, dirty.vertices) ||
+                                !HallPass(s.diffs.data(), 0, m_ - 1, dirty.edges)))
+      return false;
     forLabels |= dirty.vertices;
     forOrder |= dirty.vertices;
+    forDiffs |= dirty.edges;
   }
   return SumPass(s);
 }
@@ -786,17 +840,12 @@ std::int64_t Luby(std::int64_t i) {
 }
 
 constexpr std::int64_t kSliceNodes = 64;
-// Shares of a slice, in slices: the randomised probe's; the systematic
-// search that ended more of the last questions; and how far that memory
-// goes (questions). Measured on trees numbered either way and on graphs
-// with cycles (find_engines_bench first, dense): the probe finds most
-// witnesses, and the search that proves fastest stays the same from one
-// digit to the next of one graph.
-constexpr std::int64_t kProbeShare = 2;
-// On trees numbered along their branches, where the search by smaller
-// domain runs alone: 9 % fewer nodes, and the worst tree of 20 numbered
-// depth first 40 % fewer.
-constexpr std::int64_t kProbeShareAlongBranches = 1;
+// Shares of a slice, in slices (the randomised probe's is probeShare_):
+// the systematic search that ended more of the last questions; and how far
+// that memory goes (questions). Measured on trees numbered either way and
+// on graphs with cycles (find_engines_bench first, dense): the probe finds
+// most witnesses, and the search that proves fastest stays the same from
+// one digit to the next of one graph.
 constexpr std::int64_t kFavouredShare = 5;
 constexpr int kLeanCap = 2;
 
@@ -881,8 +930,7 @@ GracefulSolver::Outcome GracefulSolver::Find(TLabeling& out, bool resume) {
     // The probe finds, the systematic searches prove: the probe gets more
     // than either, and the search that ended the last questions more than
     // the other.
-    Run run =
-        Resume(probe, budget * (alongBranches_ ? kProbeShareAlongBranches : kProbeShare), true);
+    Run run = Resume(probe, budget * probeShare_, true);
     int ended = 0;
     if (run == Run::Paused && !alongBranches_) {
       run = Resume(byDifference, budget * (lean_ < 0 ? kFavouredShare : 1), false);

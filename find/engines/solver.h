@@ -195,6 +195,8 @@ class GracefulSolver {
   // A tree numbered along its branches: FindOne leaves out the search by
   // difference.
   bool alongBranches_ = false;
+  // Slices of the randomised probe per slice of a systematic search.
+  std::int64_t probeShare_ = 2;
   int parity_ = 0;   // parity that the labels of the odd-degree vertices must sum to
   Mask fullLabels_;  // labels 1..n
   Mask fullDiffs_;   // differences 1..m
