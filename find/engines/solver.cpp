@@ -169,10 +169,9 @@ bool ExactlyOncePass(std::uint32_t* domains, int first, int last, std::uint32_t 
 }
 
 // Hall sets: k open domains within a set of k values take all of them,
-// and no other domain may. The sets tried are each open domain, the span
-// of its values within the values still open, and the open odd and even
-// values; a set of as many values as there are open domains teaches
-// nothing.
+// and no other domain may. The sets tried are each open domain and the
+// span of its values within the values still open; a set of as many
+// values as there are open domains teaches nothing.
 [[gnu::target_clones("popcnt", "default")]] bool HallPass(std::uint32_t* domains, int first,
                                                           int last, std::uint32_t& changed) {
   std::array<std::uint32_t, kMaxVertices + 1> opened;
@@ -200,7 +199,6 @@ bool ExactlyOncePass(std::uint32_t* domains, int first, int last, std::uint32_t 
     }
     return true;
   };
-  if (!tryHall(open & 0xAAAAAAAAu) || !tryHall(open & 0x55555555u)) return false;
   for (int i = 0; i < count; ++i) {
     const std::uint32_t d = opened[i];
     if (!tryHall(d)) return false;
@@ -461,11 +459,12 @@ bool GracefulSolver::Propagate(State& s, Dirty dirty) const {
         dirty.vertices |= changed.vertices;
       }
     }
-    if (!OrientedSumPass(s, dirty)) return false;
-    // Hall sets where the cheaper passes have nothing left to narrow.
-    if (dirty.vertices == 0 && (!HallPass(s.dom.data(), 1, n_, dirty.vertices) ||
-                                !HallPass(s.diffs.data(), 0, m_ - 1, dirty.edges)))
+    // Hall sets where the cheaper passes have nothing left to narrow, then
+    // the sums, which cost the most.
+    if (!HallPass(s.dom.data(), 1, n_, dirty.vertices) ||
+        !HallPass(s.diffs.data(), 0, m_ - 1, dirty.edges))
       return false;
+    if ((dirty.vertices == 0 && dirty.edges == 0) && !OrientedSumPass(s, dirty)) return false;
     forLabels |= dirty.vertices;
     forOrder |= dirty.vertices;
     forDiffs |= dirty.edges;
