@@ -42,6 +42,7 @@ GracefulSolver::GracefulSolver(const TGraphDef& graph, StepPump& pump)
     int degree = 0;
     for (int e = 0; e < m_; ++e) degree += (ends_[e] >> v) & 1;
     tieWeight_[v] = degree;
+    degree_[v] = degree;
     if (degree % 2 == 1) oddVertices_.push_back(v);
   }
   // On graphs with cycles the vertices of highest degree are those of the
@@ -53,6 +54,7 @@ GracefulSolver::GracefulSolver(const TGraphDef& graph, StepPump& pump)
     neighbours[ev_[e]] |= Mask{1} << eu_[e];
   }
   const bool tree = n_ >= 1 && m_ == n_ - 1 && ReachableFrom(neighbours.data(), 1) == fullLabels_;
+  tree_ = tree;
   if (!tree) tieWeight_.fill(0);
   for (int i = 0; i < n_; ++i) tieOrder_[i] = tree ? n_ - i : i + 1;
   // At least half the edges of a tree join consecutive vertices where it is
@@ -554,6 +556,21 @@ std::uint32_t GracefulSolver::Random() {
   return bestVertex;
 }
 
+int GracefulSolver::BusiestVertex(const State& s) const {
+  int bestVertex = 0;
+  int bestScore = std::numeric_limits<int>::min();
+  for (int v = 1; v <= n_; ++v) {
+    const int size = BitCount(s.dom[v]);
+    if (size < 2) continue;
+    const int score = degree_[v] * (kMaxVertices + 1) - size;
+    if (score > bestScore) {
+      bestScore = score;
+      bestVertex = v;
+    }
+  }
+  return bestVertex;
+}
+
 void GracefulSolver::AddVertexMoves(Frame& frame, int vertex) const {
   const int first = frame.count;
   for (Mask rest = frame.state.dom[vertex]; rest != 0; rest &= rest - 1) {
@@ -605,7 +622,7 @@ void GracefulSolver::Expand(Frame& frame, bool randomised, Branching branching) 
   int d = BranchDifference(s, randomised, placements);
   int vertex = 0;
   if (d == 0 || branching == Branching::SmallerDomain) {
-    vertex = BranchVertex(s, randomised);
+    vertex = d == 0 && randomised && !tree_ ? BusiestVertex(s) : BranchVertex(s, randomised);
     if (BitCount(s.dom[vertex]) < placements) d = 0;
   }
   if (d == 0) {

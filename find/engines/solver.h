@@ -129,6 +129,14 @@ class GracefulSolver {
   // highest.
   int BranchDifference(const State& s, bool randomised, int& placements);
   int BranchVertex(const State& s, bool randomised);
+  // The probe's vertex on a graph with cycles where no difference fits a
+  // frame: the open vertex with the most edges, of those the smallest
+  // domain. The smallest domain there is mostly one that an order
+  // constraint narrowed by a label, and the labels of its low end hold few
+  // labelings below them: a question of two order constraints on a path
+  // beside a theta graph took a million nodes that way, 67 this way. Over
+  // 60 seeded graphs per dense family: 8 to 18 % fewer nodes in all.
+  int BusiestVertex(const State& s) const;
 
   // --- Search: depth first, in slices ---
   // Visits a propagated state: a solution, or a frame pushed for its children.
@@ -186,7 +194,9 @@ class GracefulSolver {
   std::array<int, kMaxVertices> eu_{};     // first end of each edge
   std::array<int, kMaxVertices> ev_{};     // second end of each edge
   std::array<Mask, kMaxVertices> ends_{};  // bits of the two end vertices
-  std::vector<int> oddVertices_;           // vertices of odd degree
+  std::array<int, kMaxVertices + 1> degree_{};
+  bool tree_ = false;
+  std::vector<int> oddVertices_;  // vertices of odd degree
   // What breaks ties between equal domains in BranchVertex: on a tree, the
   // degree of each vertex and the vertices from the highest; on a graph with
   // cycles, no weight and the vertices from the lowest.
