@@ -67,7 +67,8 @@ GracefulSolver::GracefulSolver(const TGraphDef& graph, StepPump& pump)
   // branches, where the search by smaller domain runs alone: 9 % fewer
   // nodes, and the worst tree of 20 numbered depth first 40 % fewer. On
   // graphs with cycles, where the questions that no labeling meets cost
-  // the most: a fifth fewer nodes (find_engines_bench dense).
+  // the most: 11 to 16 % fewer nodes (30 seeded graphs per dense family,
+  // with the Hall sets below).
   probeShare_ = tree && !alongBranches_ ? 2 : 1;
   // The differences sum to 1 + ... + m, and each difference has the parity
   // of the sum of its two labels.
@@ -462,7 +463,10 @@ bool GracefulSolver::Propagate(State& s, Dirty dirty) const {
       }
     }
     // Hall sets where the cheaper passes have nothing left to narrow, then
-    // the sums, which cost the most.
+    // the sums, which cost the most. The Hall sets, with the probe's share
+    // on graphs with cycles: a third fewer nodes over 60 seeded graphs per
+    // dense family, a quarter to a third fewer on trees of 20; a node costs
+    // a fifth to a half more.
     if (!HallPass(s.dom.data(), 1, n_, dirty.vertices) ||
         !HallPass(s.diffs.data(), 0, m_ - 1, dirty.edges))
       return false;
@@ -944,7 +948,8 @@ GracefulSolver::Outcome GracefulSolver::Find(TLabeling& out, bool resume) {
     const std::int64_t budget = kSliceNodes * Luby(slice);
     DepthFirst probe;
     // The probe finds, the systematic searches prove: the probe gets more
-    // than either, and the search that ended the last questions more than
+    // than either on trees numbered at random (as much as the other search
+    // elsewhere), and the search that ended the last questions more than
     // the other.
     Run run = Resume(probe, budget * probeShare_, true);
     int ended = 0;

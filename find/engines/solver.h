@@ -10,8 +10,9 @@
 // only the second search runs. The pump is called once per search node.
 //
 // The propagation is that of a finite-domain constraint solver (all-different
-// on the labels and on the differences, arc consistency on each edge), with
-// the parity and sum arguments that hold for every graceful labeling. Hooks:
+// on the labels and on the differences, with Hall sets, arc consistency on
+// each edge), with the parity and sum arguments that hold for every
+// graceful labeling. Hooks:
 // the engines narrow the search with AddLess and RestrictLabels (the
 // symmetry constraints of graph_analysis.h), then ask FindOne or Enumerate.
 #pragma once
