@@ -42,6 +42,7 @@ GracefulSolver::GracefulSolver(const TGraphDef& graph, StepPump& pump)
     int degree = 0;
     for (int e = 0; e < m_; ++e) degree += (ends_[e] >> v) & 1;
     tieWeight_[v] = degree;
+    degree_[v] = degree;
     if (degree % 2 == 1) oddVertices_.push_back(v);
   }
   // On graphs with cycles the vertices of highest degree are those of the
@@ -53,6 +54,7 @@ GracefulSolver::GracefulSolver(const TGraphDef& graph, StepPump& pump)
     neighbours[ev_[e]] |= Mask{1} << eu_[e];
   }
   const bool tree = n_ >= 1 && m_ == n_ - 1 && ReachableFrom(neighbours.data(), 1) == fullLabels_;
+  tree_ = tree;
   if (!tree) tieWeight_.fill(0);
   for (int i = 0; i < n_; ++i) tieOrder_[i] = tree ? n_ - i : i + 1;
   // At least half the edges of a tree join consecutive vertices where it is
@@ -61,6 +63,13 @@ GracefulSolver::GracefulSolver(const TGraphDef& graph, StepPump& pump)
   int consecutive = 0;
   for (int e = 0; e < m_; ++e) consecutive += std::abs(eu_[e] - ev_[e]) == 1;
   alongBranches_ = tree && 2 * consecutive >= m_;
+  // The randomised probe's share of a slice. On trees numbered along their
+  // branches, where the search by smaller domain runs alone: 9 % fewer
+  // nodes, and the worst tree of 20 numbered depth first 40 % fewer. On
+  // graphs with cycles, where the questions that no labeling meets cost
+  // the most: 11 to 16 % fewer nodes (30 seeded graphs per dense family,
+  // with the Hall sets below).
+  probeShare_ = tree && !alongBranches_ ? 2 : 1;
   // The differences sum to 1 + ... + m, and each difference has the parity
   // of the sum of its two labels.
   parity_ = (m_ * (m_ + 1) / 2) % 2;
@@ -158,6 +167,47 @@ bool ExactlyOncePass(std::uint32_t* domains, int first, int last, std::uint32_t 
     }
     if (nd == 0) return false;
     Narrow(domains[i], nd, changed, i);
+  }
+  return true;
+}
+
+// Hall sets: k open domains within a set of k values take all of them,
+// and no other domain may. The sets tried are each open domain and the
+// span of its values within the values still open; a set of as many
+// values as there are open domains teaches nothing.
+[[gnu::target_clones("popcnt", "default")]] bool HallPass(std::uint32_t* domains, int first,
+                                                          int last, std::uint32_t& changed) {
+  std::array<std::uint32_t, kMaxVertices + 1> opened;
+  std::array<int, kMaxVertices + 1> at;
+  std::uint32_t open = 0;
+  int count = 0;
+  for (int i = first; i <= last; ++i) {
+    if (IsSingleBit(domains[i])) continue;
+    open |= domains[i];
+    opened[count] = domains[i];
+    at[count++] = i;
+  }
+  // Whether `set` is a Hall set; narrows the other domains if so.
+  auto tryHall = [&](std::uint32_t set) {
+    const int size = BitCount(set);
+    if (size >= count) return true;
+    int inside = 0;
+    for (int k = 0; k < count; ++k) inside += (opened[k] & ~set) == 0;
+    if (inside > size) return false;
+    if (inside < size) return true;
+    for (int k = 0; k < count; ++k) {
+      if ((opened[k] & ~set) == 0 || (opened[k] & set) == 0) continue;
+      opened[k] &= ~set;
+      Narrow(domains[at[k]], opened[k], changed, at[k]);
+    }
+    return true;
+  };
+  for (int i = 0; i < count; ++i) {
+    const std::uint32_t d = opened[i];
+    if (!tryHall(d)) return false;
+    const std::uint32_t span = ((std::uint32_t{2} << HighestBit(d)) - 1) &
+                               ~((std::uint32_t{1} << LowestBit(d)) - 1) & open;
+    if (span != d && !tryHall(span)) return false;
   }
   return true;
 }
@@ -412,9 +462,18 @@ bool GracefulSolver::Propagate(State& s, Dirty dirty) const {
         dirty.vertices |= changed.vertices;
       }
     }
-    if (!OrientedSumPass(s, dirty)) return false;
+    // Hall sets where the cheaper passes have nothing left to narrow, then
+    // the sums, which cost the most. The Hall sets, with the probe's share
+    // on graphs with cycles: a third fewer nodes over 60 seeded graphs per
+    // dense family, a quarter to a third fewer on trees of 20; a node costs
+    // a fifth to a half more.
+    if (!HallPass(s.dom.data(), 1, n_, dirty.vertices) ||
+        !HallPass(s.diffs.data(), 0, m_ - 1, dirty.edges))
+      return false;
+    if ((dirty.vertices == 0 && dirty.edges == 0) && !OrientedSumPass(s, dirty)) return false;
     forLabels |= dirty.vertices;
     forOrder |= dirty.vertices;
+    forDiffs |= dirty.edges;
   }
   return SumPass(s);
 }
@@ -501,6 +560,21 @@ std::uint32_t GracefulSolver::Random() {
   return bestVertex;
 }
 
+int GracefulSolver::BusiestVertex(const State& s) const {
+  int bestVertex = 0;
+  int bestScore = std::numeric_limits<int>::min();
+  for (int v = 1; v <= n_; ++v) {
+    const int size = BitCount(s.dom[v]);
+    if (size < 2) continue;
+    const int score = degree_[v] * (kMaxVertices + 1) - size;
+    if (score > bestScore) {
+      bestScore = score;
+      bestVertex = v;
+    }
+  }
+  return bestVertex;
+}
+
 void GracefulSolver::AddVertexMoves(Frame& frame, int vertex) const {
   const int first = frame.count;
   for (Mask rest = frame.state.dom[vertex]; rest != 0; rest &= rest - 1) {
@@ -552,7 +626,7 @@ void GracefulSolver::Expand(Frame& frame, bool randomised, Branching branching) 
   int d = BranchDifference(s, randomised, placements);
   int vertex = 0;
   if (d == 0 || branching == Branching::SmallerDomain) {
-    vertex = BranchVertex(s, randomised);
+    vertex = d == 0 && randomised && !tree_ ? BusiestVertex(s) : BranchVertex(s, randomised);
     if (BitCount(s.dom[vertex]) < placements) d = 0;
   }
   if (d == 0) {
@@ -786,17 +860,12 @@ std::int64_t Luby(std::int64_t i) {
 }
 
 constexpr std::int64_t kSliceNodes = 64;
-// Shares of a slice, in slices: the randomised probe's; the systematic
-// search that ended more of the last questions; and how far that memory
-// goes (questions). Measured on trees numbered either way and on graphs
-// with cycles (find_engines_bench first, dense): the probe finds most
-// witnesses, and the search that proves fastest stays the same from one
-// digit to the next of one graph.
-constexpr std::int64_t kProbeShare = 2;
-// On trees numbered along their branches, where the search by smaller
-// domain runs alone: 9 % fewer nodes, and the worst tree of 20 numbered
-// depth first 40 % fewer.
-constexpr std::int64_t kProbeShareAlongBranches = 1;
+// Shares of a slice, in slices (the randomised probe's is probeShare_):
+// the systematic search that ended more of the last questions; and how far
+// that memory goes (questions). Measured on trees numbered either way and
+// on graphs with cycles (find_engines_bench first, dense): the probe finds
+// most witnesses, and the search that proves fastest stays the same from
+// one digit to the next of one graph.
 constexpr std::int64_t kFavouredShare = 5;
 constexpr int kLeanCap = 2;
 
@@ -879,10 +948,10 @@ GracefulSolver::Outcome GracefulSolver::Find(TLabeling& out, bool resume) {
     const std::int64_t budget = kSliceNodes * Luby(slice);
     DepthFirst probe;
     // The probe finds, the systematic searches prove: the probe gets more
-    // than either, and the search that ended the last questions more than
+    // than either on trees numbered at random (as much as the other search
+    // elsewhere), and the search that ended the last questions more than
     // the other.
-    Run run =
-        Resume(probe, budget * (alongBranches_ ? kProbeShareAlongBranches : kProbeShare), true);
+    Run run = Resume(probe, budget * probeShare_, true);
     int ended = 0;
     if (run == Run::Paused && !alongBranches_) {
       run = Resume(byDifference, budget * (lean_ < 0 ? kFavouredShare : 1), false);

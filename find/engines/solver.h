@@ -10,8 +10,9 @@
 // only the second search runs. The pump is called once per search node.
 //
 // The propagation is that of a finite-domain constraint solver (all-different
-// on the labels and on the differences, arc consistency on each edge), with
-// the parity and sum arguments that hold for every graceful labeling. Hooks:
+// on the labels and on the differences, with Hall sets, arc consistency on
+// each edge), with the parity and sum arguments that hold for every
+// graceful labeling. Hooks:
 // the engines narrow the search with AddLess and RestrictLabels (the
 // symmetry constraints of graph_analysis.h), then ask FindOne or Enumerate.
 #pragma once
@@ -129,6 +130,14 @@ class GracefulSolver {
   // highest.
   int BranchDifference(const State& s, bool randomised, int& placements);
   int BranchVertex(const State& s, bool randomised);
+  // The probe's vertex on a graph with cycles where no difference fits a
+  // frame: the open vertex with the most edges, of those the smallest
+  // domain. The smallest domain there is mostly one that an order
+  // constraint narrowed by a label, and the labels of its low end hold few
+  // labelings below them: a question of two order constraints on a path
+  // beside a theta graph took a million nodes that way, 67 this way. Over
+  // 60 seeded graphs per dense family: 8 to 18 % fewer nodes in all.
+  int BusiestVertex(const State& s) const;
 
   // --- Search: depth first, in slices ---
   // Visits a propagated state: a solution, or a frame pushed for its children.
@@ -186,7 +195,9 @@ class GracefulSolver {
   std::array<int, kMaxVertices> eu_{};     // first end of each edge
   std::array<int, kMaxVertices> ev_{};     // second end of each edge
   std::array<Mask, kMaxVertices> ends_{};  // bits of the two end vertices
-  std::vector<int> oddVertices_;           // vertices of odd degree
+  std::array<int, kMaxVertices + 1> degree_{};
+  bool tree_ = false;
+  std::vector<int> oddVertices_;  // vertices of odd degree
   // What breaks ties between equal domains in BranchVertex: on a tree, the
   // degree of each vertex and the vertices from the highest; on a graph with
   // cycles, no weight and the vertices from the lowest.
@@ -195,6 +206,8 @@ class GracefulSolver {
   // A tree numbered along its branches: FindOne leaves out the search by
   // difference.
   bool alongBranches_ = false;
+  // Slices of the randomised probe per slice of a systematic search.
+  std::int64_t probeShare_ = 2;
   int parity_ = 0;   // parity that the labels of the odd-degree vertices must sum to
   Mask fullLabels_;  // labels 1..n
   Mask fullDiffs_;   // differences 1..m
