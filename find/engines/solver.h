@@ -192,12 +192,12 @@ class GracefulSolver {
   // --- The graph ---
   int n_;
   int m_;
-  std::array<int, kMaxVertices> eu_{};     // first end of each edge
-  std::array<int, kMaxVertices> ev_{};     // second end of each edge
-  std::array<Mask, kMaxVertices> ends_{};  // bits of the two end vertices
-  std::array<int, kMaxVertices + 1> degree_{};
-  bool tree_ = false;
-  std::vector<int> oddVertices_;  // vertices of odd degree
+  std::array<int, kMaxVertices> eu_{};          // first end of each edge
+  std::array<int, kMaxVertices> ev_{};          // second end of each edge
+  std::array<Mask, kMaxVertices> ends_{};       // bits of the two end vertices
+  std::array<int, kMaxVertices + 1> degree_{};  // edges at each vertex
+  bool tree_ = false;                           // connected, with n - 1 edges
+  std::vector<int> oddVertices_;                // vertices of odd degree
   // What breaks ties between equal domains in BranchVertex: on a tree, the
   // degree of each vertex and the vertices from the highest; on a graph with
   // cycles, no weight and the vertices from the lowest.
