@@ -357,12 +357,15 @@ bool TLeastCodeSolver::Feasible(TEmbedding& e, int next) const {
   // is kept with the embedding, so that the next node makes no children
   // that would die of it. (Tried and not kept: tests of single free labels
   // or single differences, pinning placements at the next node, memoising
-  // dead states, testing before the copy - each measured no faster; matching hook edges into
-  // distinct differences, or every unlabelled vertex by its degree - under 3 % of the dead children
-  // caught; an exact completion check by the most constrained vertex or difference - proofs larger
-  // than the digit walk's; a perfect matching of every unlabelled vertex with reach bounds by
-  // distance - 3 % fewer embeddings, slower; merging embeddings whose leftover problems are
-  // isomorphic - a frontier never holds two.)
+  // dead states, testing before the copy, a table of each label's reach
+  // shared by a node's children - each measured no faster; matching hook
+  // edges into distinct differences, or every unlabelled vertex by its
+  // degree - under 3 % of the dead children caught; an exact completion
+  // check by the most constrained vertex or difference - proofs larger than
+  // the digit walk's; a perfect matching of every unlabelled vertex with
+  // reach bounds by distance - 3 % fewer embeddings, slower; merging
+  // embeddings whose leftover problems are isomorphic - a frontier never
+  // holds two.)
   std::uint32_t hooks = 0;
   std::uint32_t pin = ~0u;
   const std::uint32_t restDown = BitReverse(rest);  // bit 31 - diff

@@ -13,8 +13,9 @@
 // the differences left are below about n/2. A labelled vertex whose
 // neighbours need every difference it can still reach pins the next
 // difference to itself when it can reach it. Each node first notes, per
-// embedding, the low ends it could take at all. Hooks: SolveEdges or SolveLevels per tree, one
-// solver per thread, reused; a stop flag polled at every node.
+// embedding, the low ends it could take at all. Hooks: SolveEdges or
+// SolveLevels per tree, one solver per thread, reused; a stop flag polled at
+// every node.
 #pragma once
 
 #include <atomic>
