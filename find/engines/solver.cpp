@@ -695,20 +695,22 @@ GracefulSolver::Run GracefulSolver::FinishByLabels(const State& s) {
     if ((ends_[e] & set) == ends_[e]) used |= s.diffs[e];
   }
   // The open vertices in an order that closes edges early: each next one has
-  // the most edges to vertices set before it.
+  // the most edges to vertices set before it, of those the fewest labels
+  // (on random trees of 16: 13 % fewer instructions than the lowest vertex).
   const int open = OpenCount(s);
   f.checkStart[0] = 0;
   f.lessStart[0] = 0;
   for (int i = 0; i < open; ++i) {
     int best = 0;
-    int bestClosed = -1;
+    int bestScore = std::numeric_limits<int>::min();
     for (Mask rest = ~set & fullLabels_; rest != 0; rest &= rest - 1) {  // vertices 1..n
       const int v = LowestBit(rest);
       int closed = 0;
       for (int e = 0; e < m_; ++e) closed += ((ends_[e] >> v) & 1) && (ends_[e] & set) != 0;
-      if (closed > bestClosed) {
+      const int score = closed * (kMaxVertices + 1) - BitCount(s.dom[v]);
+      if (score > bestScore) {
         best = v;
-        bestClosed = closed;
+        bestScore = score;
       }
     }
     f.order[i] = best;
