@@ -774,7 +774,7 @@ GracefulSolver::Run GracefulSolver::FinishByLabels(const State& s) {
 }
 
 [[gnu::always_inline]] inline GracefulSolver::Mask GracefulSolver::Candidates(
-    const Finish& f, int i, Mask freeLabels, Mask usedDiffs) const {
+    const Finish& f, int i, Mask freeLabels, Mask usedDiffs, Mask usedReversed) const {
   if (!LargestFit(f, i, freeLabels, usedDiffs)) return 0;  // nothing below
   const int v = f.order[i];
   // The labels that the order constraints and every closed edge still allow,
@@ -788,7 +788,6 @@ GracefulSolver::Run GracefulSolver::FinishByLabels(const State& s) {
   }
   const int first = f.checkStart[i];
   const int last = f.checkStart[i + 1];
-  const Mask usedReversed = first < last ? BitReverse(usedDiffs) : 0;
   for (int c = first; c < last; ++c) {
     const int far = f.labeling.Labels[f.checkOther[c]];
     // As in EdgePass: the reversed mask shifted down gives far - d.
@@ -805,10 +804,12 @@ bool GracefulSolver::Place(Finish& f, Mask freeLabels, Mask usedDiffs) {
   std::array<Mask, kMaxVertices> rest;
   std::array<Mask, kMaxVertices> freeAt;
   std::array<Mask, kMaxVertices> usedAt;
+  std::array<Mask, kMaxVertices> usedReversedAt;  // bit 31 - d for difference d
   int i = 0;
   freeAt[0] = freeLabels;
   usedAt[0] = usedDiffs;
-  rest[0] = Candidates(f, 0, freeLabels, usedDiffs);
+  usedReversedAt[0] = BitReverse(usedDiffs);
+  rest[0] = Candidates(f, 0, freeLabels, usedDiffs, usedReversedAt[0]);
   for (;;) {
     if (rest[i] == 0) {
       if (i == 0) return true;
@@ -821,13 +822,16 @@ bool GracefulSolver::Place(Finish& f, Mask freeLabels, Mask usedDiffs) {
     const int first = f.checkStart[i];
     const int last = f.checkStart[i + 1];
     Mask diffs = usedAt[i];
+    Mask reversed = usedReversedAt[i];
     bool fits = true;
     // Two edges that v closes may still want one difference; a single one
     // has a difference that the candidates left free.
     for (int c = first; c < last && fits; ++c) {
-      const Mask bit = Mask{1} << std::abs(l - f.labeling.Labels[f.checkOther[c]]);
+      const int d = std::abs(l - f.labeling.Labels[f.checkOther[c]]);
+      const Mask bit = Mask{1} << d;
       fits = (diffs & bit) == 0;
       diffs |= bit;
+      reversed |= (Mask{1} << 31) >> d;
     }
     if (!fits) continue;
     if (i + 1 == f.open) {
@@ -837,7 +841,8 @@ bool GracefulSolver::Place(Finish& f, Mask freeLabels, Mask usedDiffs) {
     ++i;
     freeAt[i] = freeAt[i - 1] & ~(Mask{1} << l);
     usedAt[i] = diffs;
-    rest[i] = Candidates(f, i, freeAt[i], diffs);
+    usedReversedAt[i] = reversed;
+    rest[i] = Candidates(f, i, freeAt[i], diffs, reversed);
   }
 }
 

@@ -176,7 +176,8 @@ class GracefulSolver {
   // the sink stops.
   bool Place(Finish& f, Mask freeLabels, Mask usedDiffs);
   // The labels that step i may give its vertex, none if LargestFit fails.
-  Mask Candidates(const Finish& f, int i, Mask freeLabels, Mask usedDiffs) const;
+  // usedReversed: usedDiffs reversed, bit 31 - d for difference d.
+  Mask Candidates(const Finish& f, int i, Mask freeLabels, Mask usedDiffs, Mask usedReversed) const;
   // Whether the largest differences that no closed edge has may still find
   // two labels that far apart on an open edge, before step i.
   bool LargestFit(const Finish& f, int i, Mask freeLabels, Mask usedDiffs) const;
