@@ -17,7 +17,7 @@ namespace {
 class Collector {
  public:
   Collector(int n, const std::vector<SymmetryClass>& classes, StepPump& pump, std::uint64_t limit)
-      : n_(n), pump_(pump), limit_(limit) {
+      : n_(n), lastPosition_(LabelingCount(n) - 1), pump_(pump), limit_(limit) {
     for (const SymmetryClass& blocks : classes) {
       Class c;
       c.first = static_cast<int>(vertices_.size());
@@ -32,6 +32,21 @@ class Collector {
   // False once the limit is passed or the pump says stop.
   bool Add(TLabeling labeling) {
     Images(0, labeling);
+    return !full_ && !stopped_;
+  }
+
+  // The labeling with its complement (n + 1 - each label), whose orbit is
+  // the complement of the labeling's.
+  bool AddWithComplement(TLabeling labeling) {
+    const std::size_t first = positions_.size();
+    Images(0, labeling);
+    // Each digit of the complement's position is its radix less one less
+    // the labeling's, so the position is n! - 1 less the labeling's: no
+    // ranking again.
+    const std::size_t last = positions_.size();
+    for (std::size_t i = first; i < last && !full_ && !stopped_; ++i) {
+      if (Room()) positions_.push_back(lastPosition_ - positions_[i]);
+    }
     return !full_ && !stopped_;
   }
 
@@ -51,13 +66,7 @@ class Collector {
   void Images(size_t c, TLabeling& labeling) {
     if (full_ || stopped_) return;
     if (c == classes_.size()) {
-      if (!pump_()) {
-        stopped_ = true;
-      } else if (positions_.size() >= limit_) {
-        full_ = true;
-      } else {
-        positions_.push_back(OrderPosition(labeling, n_));
-      }
+      if (Room()) positions_.push_back(OrderPosition(labeling, n_));
       return;
     }
     const Class& cls = classes_[c];
@@ -79,7 +88,19 @@ class Collector {
     for (int i = 0; i < count; ++i) labeling.Labels[vertices[i]] = tuples[i];
   }
 
+  // Whether one more position may be stored: the pump goes on and the
+  // limit is not reached.
+  bool Room() {
+    if (!pump_()) {
+      stopped_ = true;
+    } else if (positions_.size() >= limit_) {
+      full_ = true;
+    }
+    return !full_ && !stopped_;
+  }
+
   int n_;
+  std::uint64_t lastPosition_;
   std::vector<Class> classes_;
   std::vector<int> vertices_;  // the blocks of every class
   StepPump& pump_;
@@ -102,13 +123,6 @@ bool HasGracefulLabeling(const TGraphDef& graph, const GraphAnalysis& analysis, 
   const auto outcome = solver.FindOne(witness);
   stopped = outcome == GracefulSolver::Outcome::Stopped;
   return outcome == GracefulSolver::Outcome::Found;
-}
-
-TLabeling Complement(const TLabeling& labeling, int n) {
-  TLabeling complement = labeling;
-  for (int v = 1; v <= n; ++v)
-    complement.Labels[v] = static_cast<std::uint8_t>(n + 1 - labeling.Labels[v]);
-  return complement;
 }
 
 // The complement of a labeling swaps the labels 1 and n, which every
@@ -149,7 +163,7 @@ GracefulSolver::Outcome EnumerateByLargestDifference(GracefulSolver& solver,
                                                      const std::vector<std::pair<int, int>>& ends,
                                                      int n, Collector& collector) {
   const auto sink = [&](const TLabeling& labeling) {
-    return collector.Add(labeling) && collector.Add(Complement(labeling, n));
+    return collector.AddWithComplement(labeling);
   };
   for (const auto& [one, other] : ends) {
     solver.RestrictLabels(one, 1u << 1);
@@ -174,9 +188,8 @@ GracefulSolver::Outcome EnumerateWithPivot(GracefulSolver& solver, std::uint32_t
   const int middle = n % 2 == 1 ? (n + 1) / 2 : 0;  // its own complement
   if (pivot != 0) solver.RestrictLabels(pivot, LowerHalfLabels(n));
   return solver.Enumerate([&](const TLabeling& labeling) {
-    if (!collector.Add(labeling)) return false;
-    if (pivot == 0 || labeling.Labels[pivot] == middle) return true;
-    return collector.Add(Complement(labeling, n));
+    if (pivot == 0 || labeling.Labels[pivot] == middle) return collector.Add(labeling);
+    return collector.AddWithComplement(labeling);
   });
 }
 

@@ -695,27 +695,30 @@ GracefulSolver::Run GracefulSolver::FinishByLabels(const State& s) {
     if ((ends_[e] & set) == ends_[e]) used |= s.diffs[e];
   }
   // The open vertices in an order that closes edges early: each next one has
-  // the most edges to vertices set before it.
+  // the most edges to vertices set before it, of those the fewest labels
+  // (on random trees of 16: 13 % fewer instructions than the lowest vertex).
   const int open = OpenCount(s);
   f.checkStart[0] = 0;
   f.lessStart[0] = 0;
   for (int i = 0; i < open; ++i) {
     int best = 0;
-    int bestClosed = -1;
+    int bestScore = std::numeric_limits<int>::min();
     for (Mask rest = ~set & fullLabels_; rest != 0; rest &= rest - 1) {  // vertices 1..n
       const int v = LowestBit(rest);
       int closed = 0;
       for (int e = 0; e < m_; ++e) closed += ((ends_[e] >> v) & 1) && (ends_[e] & set) != 0;
-      if (closed > bestClosed) {
+      const int score = closed * (kMaxVertices + 1) - BitCount(s.dom[v]);
+      if (score > bestScore) {
         best = v;
-        bestClosed = closed;
+        bestScore = score;
       }
     }
     f.order[i] = best;
     int checks = f.checkStart[i];
     for (int e = 0; e < m_; ++e) {
       if (((ends_[e] >> best) & 1) && (ends_[e] & set) != 0) {
-        f.checkEdge[checks] = e;
+        f.checkDiffs[checks] = s.diffs[e];
+        f.checkDiffsReversed[checks] = BitReverse(s.diffs[e]);
         f.checkOther[checks++] = eu_[e] == best ? ev_[e] : eu_[e];
       }
     }
@@ -729,7 +732,9 @@ GracefulSolver::Run GracefulSolver::FinishByLabels(const State& s) {
     }
     f.lessStart[i + 1] = lessCount;
   }
-  Mask later = 0;  // vertices at this step or after
+  Mask later = 0;   // vertices at this step or after
+  Mask placed = 0;  // vertices that the finish labels
+  for (int i = 0; i < open; ++i) placed |= Mask{1} << f.order[i];
   for (int i = open - 1; i >= 0; --i) {
     later |= Mask{1} << f.order[i];
     Mask near = 0;
@@ -737,19 +742,25 @@ GracefulSolver::Run GracefulSolver::FinishByLabels(const State& s) {
       if (ends_[e] & later) near |= ends_[e];
     }
     f.boundary[i] = near & ~later;
+    f.boundaryLabels[i] = 0;
+    for (Mask rest = f.boundary[i] & ~placed; rest != 0; rest &= rest - 1)
+      f.boundaryLabels[i] |= Mask{1} << f.labeling.Labels[LowestBit(rest)];
+    f.boundary[i] &= placed;
   }
   f.open = open;
-  if (!Place(f, 0, fullLabels_ & ~labels, used)) {
+  if (!Place(f, fullLabels_ & ~labels, used)) {
     aborted_ = true;
     return Run::Stop;
   }
   return Run::Paused;  // go on
 }
 
-bool GracefulSolver::LargestFit(const Finish& f, int i, Mask freeLabels, Mask usedDiffs) const {
+[[gnu::always_inline]] inline bool GracefulSolver::LargestFit(const Finish& f, int i,
+                                                              Mask freeLabels,
+                                                              Mask usedDiffs) const {
   // The labels that an open edge may join: free ones, and those of set
   // vertices with an edge to a vertex still open.
-  Mask reachable = freeLabels;
+  Mask reachable = freeLabels | f.boundaryLabels[i];
   for (Mask rest = f.boundary[i]; rest != 0; rest &= rest - 1)
     reachable |= Mask{1} << f.labeling.Labels[LowestBit(rest)];
   Mask missing = fullDiffs_ & ~usedDiffs;
@@ -762,9 +773,9 @@ bool GracefulSolver::LargestFit(const Finish& f, int i, Mask freeLabels, Mask us
   return true;
 }
 
-bool GracefulSolver::Place(Finish& f, int i, Mask freeLabels, Mask usedDiffs) {
-  if (i == f.open) return sink_(f.labeling);
-  if (!LargestFit(f, i, freeLabels, usedDiffs)) return true;  // nothing below
+[[gnu::always_inline]] inline GracefulSolver::Mask GracefulSolver::Candidates(
+    const Finish& f, int i, Mask freeLabels, Mask usedDiffs, Mask usedReversed) const {
+  if (!LargestFit(f, i, freeLabels, usedDiffs)) return 0;  // nothing below
   const int v = f.order[i];
   // The labels that the order constraints and every closed edge still allow,
   // as one mask: an edge reaches its far end's label plus or minus each
@@ -779,24 +790,60 @@ bool GracefulSolver::Place(Finish& f, int i, Mask freeLabels, Mask usedDiffs) {
   const int last = f.checkStart[i + 1];
   for (int c = first; c < last; ++c) {
     const int far = f.labeling.Labels[f.checkOther[c]];
-    const Mask allowed = f.state->diffs[f.checkEdge[c]] & ~usedDiffs;
     // As in EdgePass: the reversed mask shifted down gives far - d.
-    candidates &= (allowed << far) | (BitReverse(allowed) >> (31 - far));
+    candidates &= ((f.checkDiffs[c] & ~usedDiffs) << far) |
+                  ((f.checkDiffsReversed[c] & ~usedReversed) >> (31 - far));
   }
-  for (Mask rest = candidates; rest != 0; rest &= rest - 1) {
-    const int l = LowestBit(rest);
-    f.labeling.Labels[v] = static_cast<std::uint8_t>(l);
-    Mask diffs = usedDiffs;
+  return candidates;
+}
+
+bool GracefulSolver::Place(Finish& f, Mask freeLabels, Mask usedDiffs) {
+  if (f.open == 0) return sink_(f.labeling);
+  // Per step: the candidates not tried yet, the free labels and the
+  // differences taken before it.
+  std::array<Mask, kMaxVertices> rest;
+  std::array<Mask, kMaxVertices> freeAt;
+  std::array<Mask, kMaxVertices> usedAt;
+  std::array<Mask, kMaxVertices> usedReversedAt;  // bit 31 - d for difference d
+  int i = 0;
+  freeAt[0] = freeLabels;
+  usedAt[0] = usedDiffs;
+  usedReversedAt[0] = BitReverse(usedDiffs);
+  rest[0] = Candidates(f, 0, freeLabels, usedDiffs, usedReversedAt[0]);
+  for (;;) {
+    if (rest[i] == 0) {
+      if (i == 0) return true;
+      --i;
+      continue;
+    }
+    const int l = LowestBit(rest[i]);
+    rest[i] &= rest[i] - 1;
+    f.labeling.Labels[f.order[i]] = static_cast<std::uint8_t>(l);
+    const int first = f.checkStart[i];
+    const int last = f.checkStart[i + 1];
+    Mask diffs = usedAt[i];
+    Mask reversed = usedReversedAt[i];
     bool fits = true;
-    // Two edges that v closes may still want one difference.
+    // Two edges that v closes may still want one difference; a single one
+    // has a difference that the candidates left free.
     for (int c = first; c < last && fits; ++c) {
-      const Mask bit = Mask{1} << std::abs(l - f.labeling.Labels[f.checkOther[c]]);
+      const int d = std::abs(l - f.labeling.Labels[f.checkOther[c]]);
+      const Mask bit = Mask{1} << d;
       fits = (diffs & bit) == 0;
       diffs |= bit;
+      reversed |= (Mask{1} << 31) >> d;
     }
-    if (fits && !Place(f, i + 1, freeLabels & ~(Mask{1} << l), diffs)) return false;
+    if (!fits) continue;
+    if (i + 1 == f.open) {
+      if (!sink_(f.labeling)) return false;
+      continue;
+    }
+    ++i;
+    freeAt[i] = freeAt[i - 1] & ~(Mask{1} << l);
+    usedAt[i] = diffs;
+    usedReversedAt[i] = reversed;
+    rest[i] = Candidates(f, i, freeAt[i], diffs, reversed);
   }
-  return true;
 }
 
 GracefulSolver::Run GracefulSolver::Resume(DepthFirst& search, std::int64_t budget,

@@ -159,15 +159,25 @@ class GracefulSolver {
     int open = 0;
     std::array<int, kMaxVertices> order;
     std::array<int, kMaxVertices + 1> checkStart;
-    std::array<int, kMaxVertices> checkEdge;
     std::array<int, kMaxVertices> checkOther;
+    // The differences each checked edge may take, and the same reversed
+    // (bit 31 - d), so that a step reverses only the used differences.
+    std::array<Mask, kMaxVertices> checkDiffs;
+    std::array<Mask, kMaxVertices> checkDiffsReversed;
     std::array<int, kMaxVertices + 1> lessStart;
     std::array<int, kMaxFinishLess> lessIndex;  // each constraint once at most
-    // Per step: the vertices set before it with an edge to a vertex still open.
+    // Per step: the vertices set before it with an edge to a vertex still
+    // open, those set before the finish as their labels, the others as
+    // vertices.
+    std::array<Mask, kMaxVertices> boundaryLabels;
     std::array<Mask, kMaxVertices> boundary;
   };
-  // Labels the open vertices from the i-th on; false once the sink stops.
-  bool Place(Finish& f, int i, Mask freeLabels, Mask usedDiffs);
+  // Labels the open vertices, depth first without recursion; false once
+  // the sink stops.
+  bool Place(Finish& f, Mask freeLabels, Mask usedDiffs);
+  // The labels that step i may give its vertex, none if LargestFit fails.
+  // usedReversed: usedDiffs reversed, bit 31 - d for difference d.
+  Mask Candidates(const Finish& f, int i, Mask freeLabels, Mask usedDiffs, Mask usedReversed) const;
   // Whether the largest differences that no closed edge has may still find
   // two labels that far apart on an open edge, before step i.
   bool LargestFit(const Finish& f, int i, Mask freeLabels, Mask usedDiffs) const;
