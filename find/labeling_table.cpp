@@ -34,9 +34,3 @@ char* LabelingTable::WriteRows(const TLabeling& labeling, char* out) const {
   }
   return out + template_.size();
 }
-
-std::string_view LabelingTable::Rows(const TLabeling& labeling) {
-  rows_.resize(template_.size());
-  WriteRows(labeling, rows_.data());
-  return rows_;
-}

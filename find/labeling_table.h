@@ -25,8 +25,6 @@ class LabelingTable {
   std::size_t Size() const { return template_.size(); }
   // Writes the labeling's board at `out` and returns where it ends.
   char* WriteRows(const TLabeling& labeling, char* out) const;
-  // The same board in a string of its own; valid until the next call.
-  std::string_view Rows(const TLabeling& labeling);
 
  private:
   std::size_t Cell(int r, int c) const;
@@ -34,5 +32,4 @@ class LabelingTable {
   TGraphDef graph_;
   std::size_t rowLength_;
   std::string template_;
-  std::string rows_;
 };

@@ -69,6 +69,13 @@ TEST(LabelingTablesFile, OnlyOneModeWritesOneBlockAndTheOneLabelingSummary) {
             "GRACI\xD3ZNE OHODNOTENIA DAN\xC9HO GRAFU\r\n\r\nExistuje 0 ohodnoten\xED.\r\n");
 }
 
+// A labeling's board in a string of its own.
+std::string BoardRows(const LabelingTable& table, const TLabeling& labeling) {
+  std::string rows(table.Size(), '\0');
+  table.WriteRows(labeling, rows.data());
+  return rows;
+}
+
 // The star of 8's report (10,080 blocks, 1.9 MB) made block by block in
 // strings, from the labeling line's pieces and the board's rows.
 std::string StarOf8Report() {
@@ -82,7 +89,7 @@ std::string StarOf8Report() {
         report += "LABELING " + std::to_string(k) + ": (";
         AppendLabelsInParentheses(report, labeling, 8);
         report += ")\r\n";
-        report += table.Rows(labeling);
+        report += BoardRows(table, labeling);
         report += "\r\n";
       },
       pump);
@@ -149,7 +156,7 @@ TEST(LabelingTable, RowsOfTenAndMoreStartWithTheLastDigit) {
   for (int v = 1; v <= 11; ++v) labeling.Labels[v] = static_cast<std::uint8_t>(labels[v - 1]);
   LabelingTable table(path, "\n");
   std::vector<std::string> rows;
-  std::istringstream text{std::string(table.Rows(labeling))};
+  std::istringstream text{BoardRows(table, labeling)};
   for (std::string row; std::getline(text, row);) rows.push_back(row);
   ASSERT_EQ(rows.size(), 11u);
   EXPECT_EQ(rows[0], "1|=| | | | | | | | | |*|");
