@@ -287,17 +287,18 @@ TEST_F(FinderWindow, FirstLinesThatCannotBeWrittenEndTheClickBeforeTheSearch) {
   ExpectIdle(*form);
 }
 
-// The title fits, the rest does not: a star of 8 has 10,080 graceful
-// labelings, far more than the file's buffer holds, so the write fails in
-// the middle of the search; the small report of a path of 3 fails only when
-// the file is closed.
+// The title fits, the rest does not: a star of 9 has 80,640 graceful
+// labelings, a report of about 20 MB, so the write of its first 1 MB buffer
+// fails in the middle of the search and stops it at the latest when the
+// second buffer is handed over; the small report of a path of 3 fails only
+// when the file is closed.
 TEST_F(FinderWindow, WriteFailureIsReportedAndTheWindowReturnsToIdle) {
   struct Case {
     const char* edges;
     qsizetype minLines, maxLines;
   };
   for (const Case& c :
-       {Case{"1 2\n1 3\n1 4\n1 5\n1 6\n1 7\n1 8", 1, 10079}, Case{"1 2\n2 3", 4, 4}}) {
+       {Case{"1 2\n1 3\n1 4\n1 5\n1 6\n1 7\n1 8\n1 9", 1, 20000}, Case{"1 2\n2 3", 4, 4}}) {
     boxes_.clear();
     auto form = Open(EnglishTexts().find, c.edges);
     {
