@@ -115,7 +115,9 @@ class GracefulSolver {
   // known: there the sum of the differences is a linear form in the labels
   // and lies between the least and the most that as many distinct
   // differences can give. Along a run of rising labels it bounds the span
-  // of the run; narrows the labels to what the bounds leave.
+  // of the run; narrows the labels to what the bounds leave. On graphs with
+  // cycles the sets are also bounded from the other side: the remaining
+  // edges take the remaining differences, and all of them sum to 1 + ... + m.
   bool OrientedSumPass(State& s, Dirty& dirty) const;
   bool Solved(const State& s) const;
 
