@@ -139,19 +139,20 @@ bool ExactlyOncePass(std::uint32_t* domains, int first, int last, std::uint32_t 
   std::uint32_t once = 0;
   std::uint32_t twice = 0;
   std::uint32_t fixed = 0;
-  std::uint32_t open = 0;  // values of the domains not yet fixed
+  std::uint32_t open = 0;   // values of the domains not yet fixed
+  std::uint32_t clash = 0;  // values fixed in two domains
+  // Without branches: which domains are fixed follows no pattern that the
+  // processor could predict.
   for (int i = first; i <= last; ++i) {
     const std::uint32_t d = domains[i];
     twice |= once & d;
     once |= d;
-    if (IsSingleBit(d)) {
-      if (fixed & d) return false;
-      fixed |= d;
-    } else {
-      open |= d;
-    }
+    const std::uint32_t single = 0u - static_cast<std::uint32_t>((d & (d - 1)) == 0);
+    clash |= fixed & d & single;
+    fixed |= d & single;
+    open |= d & ~single;
   }
-  if (once != full) return false;
+  if (clash != 0 || once != full) return false;
   const std::uint32_t unique = once & ~twice;
   // Mostly nothing is left to narrow: no open domain holds a fixed value or
   // a value that has no other place.
