@@ -11,6 +11,9 @@ namespace {
 
 constexpr std::uint32_t Bit(int i) { return std::uint32_t{1} << i; }
 
+// Every bit when the condition holds, none otherwise.
+constexpr std::uint32_t AllIf(bool condition) { return 0u - static_cast<std::uint32_t>(condition); }
+
 // Labels L in `labels` moved to bit n + 1 - L, so that a right shift reaches
 // the labels below a given one.
 std::uint32_t Mirror(std::uint32_t labels, int n) { return BitReverse(labels) >> (30 - n); }
@@ -74,7 +77,7 @@ void TLeastCodeSolver::PrepareSymmetry(const TTwinRooting& t) {
     for (int x = v; x != t.root; x = t.parent[x]) {
       if (t.twin[x] >= 0) twinNeeds_[v][twinNeedCount_[v]++] = t.branch[t.twin[x]];
     }
-    ownTwinNeed_[v] = t.twin[v] >= 0 ? t.branch[t.twin[v]] : 0;
+    ownTwinNeed_[v] = t.twin[v] >= 0 ? t.branch[t.twin[v]] : ~0u;
     const int p = t.parent[v];
     parentBit_[v] = p >= 0 && p < n_ ? Bit(p) : 0;
   }
@@ -167,9 +170,16 @@ SEARCH_HOT_PATH void TLeastCodeSolver::Extend(const std::vector<TEmbedding>& fro
                                               int d, std::vector<TEmbedding>& to) {
   to.clear();
   const int b = a + d;
+  // The embeddings that may take a, gathered without a branch each: which
+  // of them can is data, and a missed guess costs more than the gathering.
+  picked_.resize(from.size());
+  std::size_t count = 0;
   for (std::size_t i = 0; i < from.size(); ++i) {
-    if ((starts[i] & Bit(a)) == 0) continue;
-    const TEmbedding& e = from[i];
+    picked_[count] = static_cast<std::uint32_t>(i);
+    count += (starts[i] >> a) & 1;
+  }
+  for (std::size_t k = 0; k < count; ++k) {
+    const TEmbedding& e = from[picked_[k]];
     const int va = e.vertexOf[a] - 1;
     const int vb = e.vertexOf[b] - 1;
     if (va >= 0 && vb >= 0) {
@@ -214,9 +224,9 @@ bool TLeastCodeSolver::Place(std::vector<TEmbedding>& to, const TEmbedding& e,
   const std::uint32_t mapped = e.mapped | Bit(p.vertex) | (count == 2 ? Bit(p.secondVertex) : 0);
   for (int i = 0; i < count; ++i) {
     const int v = vertices[i];
-    if (ownTwinNeed_[v] != 0 && (ownTwinNeed_[v] & mapped) == 0) return false;
+    if ((ownTwinNeed_[v] & mapped) == 0) return false;
     // A labelled parent met the needs above it when it took its label.
-    if (parentBit_[v] != 0 && (parentBit_[v] & e.mapped) != 0) continue;
+    if (parentBit_[v] & e.mapped) continue;
     for (int k = 0; k < twinNeedCount_[v]; ++k)
       if ((twinNeeds_[v][k] & mapped) == 0) return false;
   }
@@ -244,18 +254,17 @@ bool TLeastCodeSolver::Place(std::vector<TEmbedding>& to, const TEmbedding& e,
     c.vertexOf[l] = static_cast<std::uint8_t>(v + 1);
     c.mapped |= Bit(v);
     c.freeLabels &= ~Bit(l);
-    if ((l & 1) && (oddDegrees_ & Bit(v))) ++c.oddOnOdd;
+    // Masks instead of branches, as in Feasible.
+    c.oddOnOdd += static_cast<std::uint8_t>(l & (oddDegrees_ >> v) & 1);
     const std::uint32_t unmapped = ~c.mapped;
-    if (adj_[v] & unmapped) {
-      c.boundary |= Bit(v);
-      c.openLabels |= Bit(l);
-    }
+    const std::uint32_t open = AllIf((adj_[v] & unmapped) != 0);
+    c.boundary |= Bit(v) & open;
+    c.openLabels |= Bit(l) & open;
     for (std::uint32_t nb = adj_[v] & c.boundary; nb != 0; nb &= nb - 1) {
       const int x = std::countr_zero(nb);
-      if ((adj_[x] & unmapped) == 0) {
-        c.boundary &= ~Bit(x);
-        c.openLabels &= ~Bit(c.labelOf[x]);
-      }
+      const std::uint32_t closed = AllIf((adj_[x] & unmapped) == 0);
+      c.boundary &= ~(Bit(x) & closed);
+      c.openLabels &= ~(Bit(c.labelOf[x]) & closed);
     }
   }
   c.nextLowEnds = ~0u;
@@ -381,23 +390,26 @@ bool TLeastCodeSolver::Feasible(TEmbedding& e, int next) const {
     if (reach < count) return false;
     // Without slack, the vertex dies when the next difference, which it
     // could take, goes elsewhere: its edge must end at it, with the vertex
-    // as its low end or as its high end.
-    if (reach == count && ((up | down) >> next & 1)) pin &= Bit(l) | (l > next ? Bit(l - next) : 0);
-    if (up == 0 || down == 0) {
-      if ((oriented.lower | oriented.higher) & outside) oriented.weightsOfOne = false;
-      oriented.count += count;
-      if (up == 0) {
-        oriented.constant += l * count;
-        oriented.labelledAbove |= Bit(v);
-        oriented.lower |= outside;
-        oriented.lowerLabels |= free & (restDown >> (31 - l));
-      } else {
-        oriented.constant -= l * count;
-        oriented.labelledBelow |= Bit(v);
-        oriented.higher |= outside;
-        oriented.higherLabels |= free & (rest << l);
-      }
-    }
+    // as its low end or as its high end. (Masks instead of branches: which
+    // way each goes is data, and a missed guess costs more than the work.)
+    const std::uint32_t pinned = AllIf((reach == count) & ((up | down) >> next & 1));
+    pin &= ~pinned | Bit(l) | (Bit(l) >> next & ~1u);
+    // Its edges are oriented when it reaches free labels on one side only
+    // (it reaches some, having passed the count above). Summed without
+    // branches, like the pin.
+    const std::uint32_t above = AllIf(up == 0);
+    const std::uint32_t below = AllIf(down == 0);
+    const int orientedCount = count & static_cast<int>(above | below);
+    oriented.weightsOfOne &= ((oriented.lower | oriented.higher) & outside & (above | below)) == 0;
+    oriented.count += orientedCount;
+    oriented.constant +=
+        l * (count & static_cast<int>(above)) - l * (count & static_cast<int>(below));
+    oriented.labelledAbove |= Bit(v) & above;
+    oriented.lower |= outside & above;
+    oriented.lowerLabels |= free & (restDown >> (31 - l)) & above;
+    oriented.labelledBelow |= Bit(v) & below;
+    oriented.higher |= outside & below;
+    oriented.higherLabels |= free & (rest << l) & below;
     hooks |= outside;
   }
   if (oriented.count > 0 && !OrientedSumFits(e, rest, oriented)) return false;

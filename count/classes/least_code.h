@@ -104,10 +104,11 @@ class TLeastCodeSolver {
   // to the centre holds a label (PrepareSymmetry).
   std::uint32_t twinNeeds_[kMaxVertices][kMaxVertices];
   int twinNeedCount_[kMaxVertices];
-  std::uint32_t ownTwinNeed_[kMaxVertices];  // the branch of v's own earlier twin, or 0
+  std::uint32_t ownTwinNeed_[kMaxVertices];  // the branch of v's own earlier twin, or every vertex
   std::uint32_t parentBit_[kMaxVertices];    // v's parent towards the centre, or 0
   int testFrom_ = 0;  // the largest difference whose placements Feasible tests
 
   std::vector<std::vector<TEmbedding>> frontiers_;
   std::vector<std::vector<std::uint32_t>> candidates_;  // per level, Candidates' masks
+  std::vector<std::uint32_t> picked_;                   // Extend's embeddings that may take a
 };
