@@ -132,8 +132,8 @@ bool TLeastCodeSolver::Solve(TTreeCode& code, const std::atomic<bool>* stop) {
 // The low ends a at which each embedding could take the edge of difference
 // d, as a mask per embedding, and their union: a labelled end with a free
 // partner label and a free neighbour, two free labels and a free edge, or
-// (d already used) two labelled ends. A superset, so that Extend skips an
-// embedding for every other a without looking at it.
+// (d already used) the low end of the edge that has it. A superset, so that
+// Extend skips an embedding for every other a without looking at it.
 SEARCH_HOT_PATH std::uint32_t TLeastCodeSolver::Candidates(const std::vector<TEmbedding>& from,
                                                            int d, std::vector<std::uint32_t>& out) {
   out.resize(from.size());
@@ -144,8 +144,16 @@ SEARCH_HOT_PATH std::uint32_t TLeastCodeSolver::Candidates(const std::vector<TEm
     const std::uint32_t free = e.freeLabels;
     std::uint32_t starts;
     if (e.usedDiffs & Bit(d)) {
+      // An edge already has difference d: its low end is the only start.
       const std::uint32_t taken = labels & ~free;
-      starts = taken & (taken >> d);
+      starts = 0;
+      for (std::uint32_t ls = taken & (taken >> d); ls != 0; ls &= ls - 1) {
+        const int l = std::countr_zero(ls);
+        if (adj_[e.vertexOf[l] - 1] & Bit(e.vertexOf[l + d] - 1)) {
+          starts = Bit(l);
+          break;
+        }
+      }
     } else {
       const std::uint32_t open = e.openLabels;
       starts = (open & (free >> d)) | ((open >> d) & free);
