@@ -105,8 +105,10 @@ bool TLeastCodeSolver::Solve(TTreeCode& code, const std::atomic<bool>* stop) {
   frontiers_[0].assign(1, start);
   // pending[level]: the low ends still to try at that level, ascending.
   std::uint32_t pending[kMaxVertices];
-  int level = 0;
-  pending[0] = Candidates(frontiers_[0], n - 1, candidates_[0]);
+  int level = LeadingOnes();
+  int leadingOnes = level;  // levels still to build should the search go back above them
+  std::fill(code.begin(), code.begin() + level, std::uint8_t{1});
+  pending[level] = Candidates(frontiers_[level], n - 1 - level, candidates_[level]);
   // Depth-first over the digits, most significant first and each digit in
   // increasing order; every node carries all embeddings that fit its prefix,
   // so the first complete code is the least.
@@ -115,6 +117,10 @@ bool TLeastCodeSolver::Solve(TTreeCode& code, const std::atomic<bool>* stop) {
     const int d = n - 1 - level;
     if (pending[level] == 0) {
       if (level == 0) throw std::logic_error("tree without graceful numbering");
+      if (level == leadingOnes) {
+        RebuildLeadingOnes(level, pending);
+        leadingOnes = 0;
+      }
       --level;
       continue;
     }
@@ -126,6 +132,85 @@ bool TLeastCodeSolver::Solve(TTreeCode& code, const std::atomic<bool>* stop) {
     if (d == 1) return true;
     ++level;
     pending[level] = Candidates(frontiers_[level], d - 1, candidates_[level]);
+  }
+}
+
+// Whether v may take a label when the vertices `before` hold labels and
+// `after` will: every earlier twin branch on its way to the centre must
+// hold one.
+bool TLeastCodeSolver::MayLabel(int v, std::uint32_t before, std::uint32_t after) const {
+  if ((ownTwinNeed_[v] & after) == 0) return false;
+  // A labelled parent met the needs above it when it took its label.
+  if (parentBit_[v] & before) return true;
+  for (int k = 0; k < twinNeedCount_[v]; ++k)
+    if ((twinNeeds_[v][k] & after) == 0) return false;
+  return true;
+}
+
+// The code begins with 1s for as long as the vertex labelled 1 can take
+// n, n - 1, ... on its neighbours: the edge of difference n - 1 can lie
+// anywhere, and while the differences are too large for Feasible's tests,
+// 1 is always a low end some embedding can take, up to the largest degree.
+// So the embeddings of those levels are built at once, by a walk over the
+// vertex labelled 1 and its neighbours in the order they take their labels,
+// with the placements' symmetry rules, instead of a frontier at every level.
+// Returns the number of levels built (0 when it is less than two).
+int TLeastCodeSolver::LeadingOnes() {
+  int degree = 0;
+  for (int v = 0; v < n_; ++v) degree = std::max(degree, BitCount(adj_[v]));
+  const int ones = std::min(degree, n_ - 1 - testFrom_);
+  if (ones < 2) return 0;
+  frontiers_[ones].clear();
+  int spokes[kMaxVertices];
+  for (int hub = 0; hub < n_; ++hub) {
+    for (std::uint32_t ws = adj_[hub]; ws != 0; ws &= ws - 1) {
+      spokes[0] = std::countr_zero(ws);
+      const std::uint32_t mapped = Bit(hub) | Bit(spokes[0]);
+      if (MayLabel(hub, 0, mapped) && MayLabel(spokes[0], 0, mapped))
+        GrowLeadingOnes(ones, hub, mapped, spokes, 1);
+    }
+  }
+  return ones;
+}
+
+// The neighbours of the hub after spokes[0..taken) take n - taken, ....
+void TLeastCodeSolver::GrowLeadingOnes(int ones, int hub, std::uint32_t mapped, int* spokes,
+                                       int taken) {
+  if (taken == ones) {
+    TEmbedding& e = frontiers_[ones].emplace_back();
+    e.nextLowEnds = ~0u;
+    e.freeLabels = Bit(n_ + 1) - 2;
+    e.mapped = mapped;
+    for (int i = 0; i <= ones; ++i) {
+      const int v = i == 0 ? hub : spokes[i - 1];
+      const int l = i == 0 ? 1 : n_ + 1 - i;
+      if (i > 0) e.usedDiffs |= Bit(l - 1);
+      e.labelOf[v] = static_cast<std::uint8_t>(l);
+      e.vertexOf[l] = static_cast<std::uint8_t>(v + 1);
+      e.freeLabels &= ~Bit(l);
+      e.oddOnOdd += static_cast<std::uint8_t>(l & (oddDegrees_ >> v) & 1);
+      const std::uint32_t open = AllIf((adj_[v] & ~mapped) != 0);
+      e.boundary |= Bit(v) & open;
+      e.openLabels |= Bit(l) & open;
+    }
+    return;
+  }
+  for (std::uint32_t ws = adj_[hub] & ~mapped; ws != 0; ws &= ws - 1) {
+    const int w = std::countr_zero(ws);
+    if (!MayLabel(w, mapped, mapped | Bit(w))) continue;
+    spokes[taken] = w;
+    GrowLeadingOnes(ones, hub, mapped | Bit(w), spokes, taken + 1);
+  }
+}
+
+// The search went back above the levels LeadingOnes built: they are built
+// one by one as the search would have left them, each having tried 1.
+void TLeastCodeSolver::RebuildLeadingOnes(int ones, std::uint32_t* pending) {
+  for (int level = 0; level < ones; ++level) {
+    const int d = n_ - 1 - level;
+    pending[level] = Candidates(frontiers_[level], d, candidates_[level]) & ~Bit(1);
+    if (level + 1 < ones)
+      Extend(frontiers_[level], candidates_[level], 1, d, frontiers_[level + 1]);
   }
 }
 
@@ -230,14 +315,8 @@ bool TLeastCodeSolver::Place(std::vector<TEmbedding>& to, const TEmbedding& e,
   const int vertices[2] = {p.vertex, p.secondVertex};
   const int count = p.secondVertex >= 0 ? 2 : 1;
   const std::uint32_t mapped = e.mapped | Bit(p.vertex) | (count == 2 ? Bit(p.secondVertex) : 0);
-  for (int i = 0; i < count; ++i) {
-    const int v = vertices[i];
-    if ((ownTwinNeed_[v] & mapped) == 0) return false;
-    // A labelled parent met the needs above it when it took its label.
-    if (parentBit_[v] & e.mapped) continue;
-    for (int k = 0; k < twinNeedCount_[v]; ++k)
-      if ((twinNeeds_[v][k] & mapped) == 0) return false;
-  }
+  for (int i = 0; i < count; ++i)
+    if (!MayLabel(vertices[i], e.mapped, mapped)) return false;
   // Edges to other labelled neighbours get their differences now, besides
   // the new edge's own difference d.
   std::uint32_t used = e.usedDiffs | Bit(p.diff);
