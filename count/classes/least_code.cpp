@@ -156,40 +156,52 @@ bool TLeastCodeSolver::MayLabel(int v, std::uint32_t before, std::uint32_t after
 // with the placements' symmetry rules, instead of a frontier at every level.
 // Returns the number of levels built (0 when it is less than two).
 int TLeastCodeSolver::LeadingOnes() {
+  const int n = n_;
   int degree = 0;
-  for (int v = 0; v < n_; ++v) degree = std::max(degree, BitCount(adj_[v]));
-  const int ones = std::min(degree, n_ - 1 - testFrom_);
+  for (int v = 0; v < n; ++v) degree = std::max(degree, BitCount(adj_[v]));
+  const int ones = std::min(degree, n - 1 - testFrom_);
   if (ones < 2) return 0;
   frontiers_[ones].clear();
+  // What every embedding of these levels has: the differences n - 1 down to
+  // n - ones, and the labels 1 and n down to n - ones + 1 given.
+  TEmbedding shared{};
+  shared.nextLowEnds = ~0u;
+  shared.usedDiffs = (Bit(n) - 1) & ~(Bit(n - ones) - 1);
+  shared.freeLabels = (Bit(n + 1) - 2) & ~Bit(1) & ~((Bit(n + 1) - 1) & ~(Bit(n + 1 - ones) - 1));
   int spokes[kMaxVertices];
-  for (int hub = 0; hub < n_; ++hub) {
+  for (int hub = 0; hub < n; ++hub) {
+    if (BitCount(adj_[hub]) < ones) continue;
+    TEmbedding withHub = shared;
+    withHub.labelOf[hub] = 1;
+    withHub.vertexOf[1] = static_cast<std::uint8_t>(hub + 1);
+    withHub.oddOnOdd = static_cast<std::uint8_t>((oddDegrees_ >> hub) & 1);
+    const std::uint32_t open = AllIf(BitCount(adj_[hub]) > ones);
+    withHub.boundary = Bit(hub) & open;
+    withHub.openLabels = Bit(1) & open;
     for (std::uint32_t ws = adj_[hub]; ws != 0; ws &= ws - 1) {
       spokes[0] = std::countr_zero(ws);
       const std::uint32_t mapped = Bit(hub) | Bit(spokes[0]);
       if (MayLabel(hub, 0, mapped) && MayLabel(spokes[0], 0, mapped))
-        GrowLeadingOnes(ones, hub, mapped, spokes, 1);
+        GrowLeadingOnes(ones, withHub, hub, mapped, spokes, 1);
     }
   }
   return ones;
 }
 
 // The neighbours of the hub after spokes[0..taken) take n - taken, ....
-void TLeastCodeSolver::GrowLeadingOnes(int ones, int hub, std::uint32_t mapped, int* spokes,
-                                       int taken) {
+void TLeastCodeSolver::GrowLeadingOnes(int ones, const TEmbedding& withHub, int hub,
+                                       std::uint32_t mapped, int* spokes, int taken) {
   if (taken == ones) {
-    TEmbedding& e = frontiers_[ones].emplace_back();
-    e.nextLowEnds = ~0u;
-    e.freeLabels = Bit(n_ + 1) - 2;
+    TEmbedding& e = frontiers_[ones].emplace_back(withHub);
     e.mapped = mapped;
-    for (int i = 0; i <= ones; ++i) {
-      const int v = i == 0 ? hub : spokes[i - 1];
-      const int l = i == 0 ? 1 : n_ + 1 - i;
-      if (i > 0) e.usedDiffs |= Bit(l - 1);
+    for (int i = 0; i < ones; ++i) {
+      const int v = spokes[i];
+      const int l = n_ - i;
       e.labelOf[v] = static_cast<std::uint8_t>(l);
       e.vertexOf[l] = static_cast<std::uint8_t>(v + 1);
-      e.freeLabels &= ~Bit(l);
       e.oddOnOdd += static_cast<std::uint8_t>(l & (oddDegrees_ >> v) & 1);
-      const std::uint32_t open = AllIf((adj_[v] & ~mapped) != 0);
+      // Its only labelled neighbour is the hub.
+      const std::uint32_t open = AllIf((adj_[v] & ~Bit(hub)) != 0);
       e.boundary |= Bit(v) & open;
       e.openLabels |= Bit(l) & open;
     }
@@ -199,7 +211,7 @@ void TLeastCodeSolver::GrowLeadingOnes(int ones, int hub, std::uint32_t mapped, 
     const int w = std::countr_zero(ws);
     if (!MayLabel(w, mapped, mapped | Bit(w))) continue;
     spokes[taken] = w;
-    GrowLeadingOnes(ones, hub, mapped | Bit(w), spokes, taken + 1);
+    GrowLeadingOnes(ones, withHub, hub, mapped | Bit(w), spokes, taken + 1);
   }
 }
 

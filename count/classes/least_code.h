@@ -61,7 +61,8 @@ class TLeastCodeSolver {
   void PrepareSymmetry(const TTwinRooting& twins);
   bool MayLabel(int v, std::uint32_t before, std::uint32_t after) const;
   int LeadingOnes();
-  void GrowLeadingOnes(int ones, int hub, std::uint32_t mapped, int* spokes, int taken);
+  void GrowLeadingOnes(int ones, const TEmbedding& withHub, int hub, std::uint32_t mapped,
+                       int* spokes, int taken);
   void RebuildLeadingOnes(int ones, std::uint32_t* pending);
   std::uint32_t Candidates(const std::vector<TEmbedding>& from, int d,
                            std::vector<std::uint32_t>& out);
