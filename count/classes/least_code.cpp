@@ -40,9 +40,12 @@ bool TLeastCodeSolver::SolveEdges(int n, const std::vector<std::pair<int, int>>&
     throw std::invalid_argument("not a tree size");
   n_ = n;
   std::fill(std::begin(adj_), std::end(adj_), 0u);
+  std::fill(std::begin(degree_), std::end(degree_), 0);
   for (const auto& [u, v] : edges) {
     adj_[u - 1] |= Bit(v - 1);
     adj_[v - 1] |= Bit(u - 1);
+    ++degree_[u - 1];
+    ++degree_[v - 1];
   }
   PrepareSymmetry(TwinsFromEdges(adj_, n_));
   return Solve(code, stop);
@@ -54,12 +57,15 @@ bool TLeastCodeSolver::SolveLevels(const TLevelSequence& levels, TTreeCode& code
   if (n < 1 || n > kMaxVertices) throw std::invalid_argument("not a tree size");
   n_ = n;
   std::fill(std::begin(adj_), std::end(adj_), 0u);
+  std::fill(std::begin(degree_), std::end(degree_), 0);
   int lastAtLevel[kMaxVertices + 2] = {};
   for (int v = 0; v < n; ++v) {
     if (v > 0) {
       const int p = lastAtLevel[levels[v] - 1];
       adj_[p] |= Bit(v);
       adj_[v] |= Bit(p);
+      ++degree_[p];
+      ++degree_[v];
     }
     lastAtLevel[levels[v]] = v;
   }
@@ -89,7 +95,7 @@ bool TLeastCodeSolver::Solve(TTreeCode& code, const std::atomic<bool>* stop) {
   if (n <= 1) return true;
   oddDegrees_ = 0;
   for (int v = 0; v < n; ++v)
-    if (BitCount(adj_[v]) & 1) oddDegrees_ |= Bit(v);
+    if (degree_[v] & 1) oddDegrees_ |= Bit(v);
   oddLabels_ = 0;
   for (int l = 1; l <= n; l += 2) oddLabels_ |= Bit(l);
   allDiffs_ = Bit(n) - 2;
@@ -158,7 +164,7 @@ bool TLeastCodeSolver::MayLabel(int v, std::uint32_t before, std::uint32_t after
 int TLeastCodeSolver::LeadingOnes() {
   const int n = n_;
   int degree = 0;
-  for (int v = 0; v < n; ++v) degree = std::max(degree, BitCount(adj_[v]));
+  for (int v = 0; v < n; ++v) degree = std::max(degree, degree_[v]);
   const int ones = std::min(degree, n - 1 - testFrom_);
   if (ones < 2) return 0;
   frontiers_[ones].clear();
@@ -170,12 +176,12 @@ int TLeastCodeSolver::LeadingOnes() {
   shared.freeLabels = (Bit(n + 1) - 2) & ~Bit(1) & ~((Bit(n + 1) - 1) & ~(Bit(n + 1 - ones) - 1));
   int spokes[kMaxVertices];
   for (int hub = 0; hub < n; ++hub) {
-    if (BitCount(adj_[hub]) < ones) continue;
+    if (degree_[hub] < ones) continue;
     TEmbedding withHub = shared;
     withHub.labelOf[hub] = 1;
     withHub.vertexOf[1] = static_cast<std::uint8_t>(hub + 1);
     withHub.oddOnOdd = static_cast<std::uint8_t>((oddDegrees_ >> hub) & 1);
-    const std::uint32_t open = AllIf(BitCount(adj_[hub]) > ones);
+    const std::uint32_t open = AllIf(degree_[hub] > ones);
     withHub.boundary = Bit(hub) & open;
     withHub.openLabels = Bit(1) & open;
     for (std::uint32_t ws = adj_[hub]; ws != 0; ws &= ws - 1) {

@@ -101,6 +101,7 @@ class TLeastCodeSolver {
 
   int n_ = 0;
   std::uint32_t adj_[kMaxVertices];
+  int degree_[kMaxVertices];  // counted as the edges come: no population count outside the hot path
   std::uint32_t oddDegrees_ = 0;
   std::uint32_t oddLabels_ = 0;
   std::uint32_t allDiffs_ = 0;
