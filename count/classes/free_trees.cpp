@@ -26,13 +26,22 @@ struct TRootSplit {
   int firstEnd;
   int tallest;
   int second;
+  // The first vertex of the first branch too deep for the vertices after
+  // it to make a branch nearly as tall, or n: at position i the others
+  // have at most n - 1 - i vertices, so they reach level n - i at most,
+  // and a centre rooting needs the first branch no more than one level
+  // taller.
+  int hopeless;
 };
 
 TRootSplit SplitAtRoot(const TLevelSequence& levels) {
   const int n = static_cast<int>(levels.size());
-  TRootSplit split{2, 0, 1};
+  TRootSplit split{2, 0, 1, n};
   while (split.firstEnd < n && levels[split.firstEnd] != 2) ++split.firstEnd;
-  for (int i = 1; i < split.firstEnd; ++i) split.tallest = std::max(split.tallest, int(levels[i]));
+  for (int i = 1; i < split.firstEnd; ++i) {
+    split.tallest = std::max(split.tallest, int(levels[i]));
+    if (levels[i] > n - i + 1 && split.hopeless == n) split.hopeless = i;
+  }
   for (int i = split.firstEnd; i < n; ++i) split.second = std::max(split.second, int(levels[i]));
   return split;
 }
@@ -66,14 +75,28 @@ std::int64_t ForEachFreeTree(int n, const std::function<bool(const TLevelSequenc
   for (int i = 0; i < n; ++i) levels[i] = static_cast<std::uint8_t>(i + 1);
   std::int64_t kept = 0;
   std::int64_t walked = 0;
-  do {
+  for (bool more = true; more; more = NextLevelSequence(levels)) {
     if (pulse && ++walked % kPulseStride == 0 && !pulse()) break;
     if (n <= 2) {
       ++kept;
       if (!visit(levels)) break;
       continue;
     }
-    const TRootSplit split = SplitAtRoot(levels);
+    TRootSplit split = SplitAtRoot(levels);
+    if (split.hopeless < n - 1) {
+      // No rooting that shares the levels up to there is central: on to
+      // the last of them, the one whose later vertices are leaves of the
+      // root, after which that part changes.
+      std::fill(levels.begin() + split.hopeless + 1, levels.end(), std::uint8_t{2});
+      continue;
+    }
+    if (split.firstEnd == n) {
+      // The root has one child, and so have the rootings after this one
+      // down to where its last vertex hangs from the root instead: that one
+      // is next.
+      levels[n - 1] = 2;
+      split = SplitAtRoot(levels);
+    }
     if (IsCentreRooted(levels, split)) {
       ++kept;
       if (!visit(levels)) break;
@@ -83,6 +106,6 @@ std::int64_t ForEachFreeTree(int n, const std::function<bool(const TLevelSequenc
       // leaves, after which the first branch changes.
       std::fill(levels.begin() + split.firstEnd, levels.end(), std::uint8_t{2});
     }
-  } while (NextLevelSequence(levels));
+  }
   return kept;
 }

@@ -11,6 +11,9 @@ namespace {
 
 constexpr std::uint32_t Bit(int i) { return std::uint32_t{1} << i; }
 
+// Every bit when the condition holds, none otherwise.
+constexpr std::uint32_t AllIf(bool condition) { return 0u - static_cast<std::uint32_t>(condition); }
+
 // Labels L in `labels` moved to bit n + 1 - L, so that a right shift reaches
 // the labels below a given one.
 std::uint32_t Mirror(std::uint32_t labels, int n) { return BitReverse(labels) >> (30 - n); }
@@ -37,9 +40,12 @@ bool TLeastCodeSolver::SolveEdges(int n, const std::vector<std::pair<int, int>>&
     throw std::invalid_argument("not a tree size");
   n_ = n;
   std::fill(std::begin(adj_), std::end(adj_), 0u);
+  std::fill(std::begin(degree_), std::end(degree_), 0);
   for (const auto& [u, v] : edges) {
     adj_[u - 1] |= Bit(v - 1);
     adj_[v - 1] |= Bit(u - 1);
+    ++degree_[u - 1];
+    ++degree_[v - 1];
   }
   PrepareSymmetry(TwinsFromEdges(adj_, n_));
   return Solve(code, stop);
@@ -51,12 +57,15 @@ bool TLeastCodeSolver::SolveLevels(const TLevelSequence& levels, TTreeCode& code
   if (n < 1 || n > kMaxVertices) throw std::invalid_argument("not a tree size");
   n_ = n;
   std::fill(std::begin(adj_), std::end(adj_), 0u);
+  std::fill(std::begin(degree_), std::end(degree_), 0);
   int lastAtLevel[kMaxVertices + 2] = {};
   for (int v = 0; v < n; ++v) {
     if (v > 0) {
       const int p = lastAtLevel[levels[v] - 1];
       adj_[p] |= Bit(v);
       adj_[v] |= Bit(p);
+      ++degree_[p];
+      ++degree_[v];
     }
     lastAtLevel[levels[v]] = v;
   }
@@ -74,7 +83,7 @@ void TLeastCodeSolver::PrepareSymmetry(const TTwinRooting& t) {
     for (int x = v; x != t.root; x = t.parent[x]) {
       if (t.twin[x] >= 0) twinNeeds_[v][twinNeedCount_[v]++] = t.branch[t.twin[x]];
     }
-    ownTwinNeed_[v] = t.twin[v] >= 0 ? t.branch[t.twin[v]] : 0;
+    ownTwinNeed_[v] = t.twin[v] >= 0 ? t.branch[t.twin[v]] : ~0u;
     const int p = t.parent[v];
     parentBit_[v] = p >= 0 && p < n_ ? Bit(p) : 0;
   }
@@ -86,7 +95,7 @@ bool TLeastCodeSolver::Solve(TTreeCode& code, const std::atomic<bool>* stop) {
   if (n <= 1) return true;
   oddDegrees_ = 0;
   for (int v = 0; v < n; ++v)
-    if (BitCount(adj_[v]) & 1) oddDegrees_ |= Bit(v);
+    if (degree_[v] & 1) oddDegrees_ |= Bit(v);
   oddLabels_ = 0;
   for (int l = 1; l <= n; l += 2) oddLabels_ |= Bit(l);
   allDiffs_ = Bit(n) - 2;
@@ -102,8 +111,10 @@ bool TLeastCodeSolver::Solve(TTreeCode& code, const std::atomic<bool>* stop) {
   frontiers_[0].assign(1, start);
   // pending[level]: the low ends still to try at that level, ascending.
   std::uint32_t pending[kMaxVertices];
-  int level = 0;
-  pending[0] = Candidates(frontiers_[0], n - 1, candidates_[0]);
+  int level = LeadingOnes();
+  int leadingOnes = level;  // levels still to build should the search go back above them
+  std::fill(code.begin(), code.begin() + level, std::uint8_t{1});
+  pending[level] = Candidates(frontiers_[level], n - 1 - level, candidates_[level]);
   // Depth-first over the digits, most significant first and each digit in
   // increasing order; every node carries all embeddings that fit its prefix,
   // so the first complete code is the least.
@@ -112,6 +123,10 @@ bool TLeastCodeSolver::Solve(TTreeCode& code, const std::atomic<bool>* stop) {
     const int d = n - 1 - level;
     if (pending[level] == 0) {
       if (level == 0) throw std::logic_error("tree without graceful numbering");
+      if (level == leadingOnes) {
+        RebuildLeadingOnes(level, pending);
+        leadingOnes = 0;
+      }
       --level;
       continue;
     }
@@ -126,11 +141,102 @@ bool TLeastCodeSolver::Solve(TTreeCode& code, const std::atomic<bool>* stop) {
   }
 }
 
+// Whether v may take a label when the vertices `before` hold labels and
+// `after` will: every earlier twin branch on its way to the centre must
+// hold one.
+bool TLeastCodeSolver::MayLabel(int v, std::uint32_t before, std::uint32_t after) const {
+  if ((ownTwinNeed_[v] & after) == 0) return false;
+  // A labelled parent met the needs above it when it took its label.
+  if (parentBit_[v] & before) return true;
+  for (int k = 0; k < twinNeedCount_[v]; ++k)
+    if ((twinNeeds_[v][k] & after) == 0) return false;
+  return true;
+}
+
+// The code begins with 1s for as long as the vertex labelled 1 can take
+// n, n - 1, ... on its neighbours: the edge of difference n - 1 can lie
+// anywhere, and while the differences are too large for Feasible's tests,
+// 1 is always a low end some embedding can take, up to the largest degree.
+// So the embeddings of those levels are built at once, by a walk over the
+// vertex labelled 1 and its neighbours in the order they take their labels,
+// with the placements' symmetry rules, instead of a frontier at every level.
+// Returns the number of levels built (0 when it is less than two).
+int TLeastCodeSolver::LeadingOnes() {
+  const int n = n_;
+  int degree = 0;
+  for (int v = 0; v < n; ++v) degree = std::max(degree, degree_[v]);
+  const int ones = std::min(degree, n - 1 - testFrom_);
+  if (ones < 2) return 0;
+  frontiers_[ones].clear();
+  // What every embedding of these levels has: the differences n - 1 down to
+  // n - ones, and the labels 1 and n down to n - ones + 1 given.
+  TEmbedding shared{};
+  shared.nextLowEnds = ~0u;
+  shared.usedDiffs = (Bit(n) - 1) & ~(Bit(n - ones) - 1);
+  shared.freeLabels = (Bit(n + 1) - 2) & ~Bit(1) & ~((Bit(n + 1) - 1) & ~(Bit(n + 1 - ones) - 1));
+  int spokes[kMaxVertices];
+  for (int hub = 0; hub < n; ++hub) {
+    if (degree_[hub] < ones) continue;
+    TEmbedding withHub = shared;
+    withHub.labelOf[hub] = 1;
+    withHub.vertexOf[1] = static_cast<std::uint8_t>(hub + 1);
+    withHub.oddOnOdd = static_cast<std::uint8_t>((oddDegrees_ >> hub) & 1);
+    const std::uint32_t open = AllIf(degree_[hub] > ones);
+    withHub.boundary = Bit(hub) & open;
+    withHub.openLabels = Bit(1) & open;
+    for (std::uint32_t ws = adj_[hub]; ws != 0; ws &= ws - 1) {
+      spokes[0] = std::countr_zero(ws);
+      const std::uint32_t mapped = Bit(hub) | Bit(spokes[0]);
+      if (MayLabel(hub, 0, mapped) && MayLabel(spokes[0], 0, mapped))
+        GrowLeadingOnes(ones, withHub, hub, mapped, spokes, 1);
+    }
+  }
+  return ones;
+}
+
+// The neighbours of the hub after spokes[0..taken) take n - taken, ....
+void TLeastCodeSolver::GrowLeadingOnes(int ones, const TEmbedding& withHub, int hub,
+                                       std::uint32_t mapped, int* spokes, int taken) {
+  if (taken == ones) {
+    TEmbedding& e = frontiers_[ones].emplace_back(withHub);
+    e.mapped = mapped;
+    for (int i = 0; i < ones; ++i) {
+      const int v = spokes[i];
+      const int l = n_ - i;
+      e.labelOf[v] = static_cast<std::uint8_t>(l);
+      e.vertexOf[l] = static_cast<std::uint8_t>(v + 1);
+      e.oddOnOdd += static_cast<std::uint8_t>(l & (oddDegrees_ >> v) & 1);
+      // Its only labelled neighbour is the hub.
+      const std::uint32_t open = AllIf((adj_[v] & ~Bit(hub)) != 0);
+      e.boundary |= Bit(v) & open;
+      e.openLabels |= Bit(l) & open;
+    }
+    return;
+  }
+  for (std::uint32_t ws = adj_[hub] & ~mapped; ws != 0; ws &= ws - 1) {
+    const int w = std::countr_zero(ws);
+    if (!MayLabel(w, mapped, mapped | Bit(w))) continue;
+    spokes[taken] = w;
+    GrowLeadingOnes(ones, withHub, hub, mapped | Bit(w), spokes, taken + 1);
+  }
+}
+
+// The search went back above the levels LeadingOnes built: they are built
+// one by one as the search would have left them, each having tried 1.
+void TLeastCodeSolver::RebuildLeadingOnes(int ones, std::uint32_t* pending) {
+  for (int level = 0; level < ones; ++level) {
+    const int d = n_ - 1 - level;
+    pending[level] = Candidates(frontiers_[level], d, candidates_[level]) & ~Bit(1);
+    if (level + 1 < ones)
+      Extend(frontiers_[level], candidates_[level], 1, d, frontiers_[level + 1]);
+  }
+}
+
 // The low ends a at which each embedding could take the edge of difference
 // d, as a mask per embedding, and their union: a labelled end with a free
 // partner label and a free neighbour, two free labels and a free edge, or
-// (d already used) two labelled ends. A superset, so that Extend skips an
-// embedding for every other a without looking at it.
+// (d already used) the low end of the edge that has it. A superset, so that
+// Extend skips an embedding for every other a without looking at it.
 SEARCH_HOT_PATH std::uint32_t TLeastCodeSolver::Candidates(const std::vector<TEmbedding>& from,
                                                            int d, std::vector<std::uint32_t>& out) {
   out.resize(from.size());
@@ -141,8 +247,16 @@ SEARCH_HOT_PATH std::uint32_t TLeastCodeSolver::Candidates(const std::vector<TEm
     const std::uint32_t free = e.freeLabels;
     std::uint32_t starts;
     if (e.usedDiffs & Bit(d)) {
+      // An edge already has difference d: its low end is the only start.
       const std::uint32_t taken = labels & ~free;
-      starts = taken & (taken >> d);
+      starts = 0;
+      for (std::uint32_t ls = taken & (taken >> d); ls != 0; ls &= ls - 1) {
+        const int l = std::countr_zero(ls);
+        if (adj_[e.vertexOf[l] - 1] & Bit(e.vertexOf[l + d] - 1)) {
+          starts = Bit(l);
+          break;
+        }
+      }
     } else {
       const std::uint32_t open = e.openLabels;
       starts = (open & (free >> d)) | ((open >> d) & free);
@@ -167,9 +281,16 @@ SEARCH_HOT_PATH void TLeastCodeSolver::Extend(const std::vector<TEmbedding>& fro
                                               int d, std::vector<TEmbedding>& to) {
   to.clear();
   const int b = a + d;
+  // The embeddings that may take a, gathered without a branch each: which
+  // of them can is data, and a missed guess costs more than the gathering.
+  picked_.resize(from.size());
+  std::size_t count = 0;
   for (std::size_t i = 0; i < from.size(); ++i) {
-    if ((starts[i] & Bit(a)) == 0) continue;
-    const TEmbedding& e = from[i];
+    picked_[count] = static_cast<std::uint32_t>(i);
+    count += (starts[i] >> a) & 1;
+  }
+  for (std::size_t k = 0; k < count; ++k) {
+    const TEmbedding& e = from[picked_[k]];
     const int va = e.vertexOf[a] - 1;
     const int vb = e.vertexOf[b] - 1;
     if (va >= 0 && vb >= 0) {
@@ -212,14 +333,8 @@ bool TLeastCodeSolver::Place(std::vector<TEmbedding>& to, const TEmbedding& e,
   const int vertices[2] = {p.vertex, p.secondVertex};
   const int count = p.secondVertex >= 0 ? 2 : 1;
   const std::uint32_t mapped = e.mapped | Bit(p.vertex) | (count == 2 ? Bit(p.secondVertex) : 0);
-  for (int i = 0; i < count; ++i) {
-    const int v = vertices[i];
-    if (ownTwinNeed_[v] != 0 && (ownTwinNeed_[v] & mapped) == 0) return false;
-    // A labelled parent met the needs above it when it took its label.
-    if (parentBit_[v] != 0 && (parentBit_[v] & e.mapped) != 0) continue;
-    for (int k = 0; k < twinNeedCount_[v]; ++k)
-      if ((twinNeeds_[v][k] & mapped) == 0) return false;
-  }
+  for (int i = 0; i < count; ++i)
+    if (!MayLabel(vertices[i], e.mapped, mapped)) return false;
   // Edges to other labelled neighbours get their differences now, besides
   // the new edge's own difference d.
   std::uint32_t used = e.usedDiffs | Bit(p.diff);
@@ -244,18 +359,17 @@ bool TLeastCodeSolver::Place(std::vector<TEmbedding>& to, const TEmbedding& e,
     c.vertexOf[l] = static_cast<std::uint8_t>(v + 1);
     c.mapped |= Bit(v);
     c.freeLabels &= ~Bit(l);
-    if ((l & 1) && (oddDegrees_ & Bit(v))) ++c.oddOnOdd;
+    // Masks instead of branches, as in Feasible.
+    c.oddOnOdd += static_cast<std::uint8_t>(l & (oddDegrees_ >> v) & 1);
     const std::uint32_t unmapped = ~c.mapped;
-    if (adj_[v] & unmapped) {
-      c.boundary |= Bit(v);
-      c.openLabels |= Bit(l);
-    }
+    const std::uint32_t open = AllIf((adj_[v] & unmapped) != 0);
+    c.boundary |= Bit(v) & open;
+    c.openLabels |= Bit(l) & open;
     for (std::uint32_t nb = adj_[v] & c.boundary; nb != 0; nb &= nb - 1) {
       const int x = std::countr_zero(nb);
-      if ((adj_[x] & unmapped) == 0) {
-        c.boundary &= ~Bit(x);
-        c.openLabels &= ~Bit(c.labelOf[x]);
-      }
+      const std::uint32_t closed = AllIf((adj_[x] & unmapped) == 0);
+      c.boundary &= ~(Bit(x) & closed);
+      c.openLabels &= ~(Bit(c.labelOf[x]) & closed);
     }
   }
   c.nextLowEnds = ~0u;
@@ -381,23 +495,26 @@ bool TLeastCodeSolver::Feasible(TEmbedding& e, int next) const {
     if (reach < count) return false;
     // Without slack, the vertex dies when the next difference, which it
     // could take, goes elsewhere: its edge must end at it, with the vertex
-    // as its low end or as its high end.
-    if (reach == count && ((up | down) >> next & 1)) pin &= Bit(l) | (l > next ? Bit(l - next) : 0);
-    if (up == 0 || down == 0) {
-      if ((oriented.lower | oriented.higher) & outside) oriented.weightsOfOne = false;
-      oriented.count += count;
-      if (up == 0) {
-        oriented.constant += l * count;
-        oriented.labelledAbove |= Bit(v);
-        oriented.lower |= outside;
-        oriented.lowerLabels |= free & (restDown >> (31 - l));
-      } else {
-        oriented.constant -= l * count;
-        oriented.labelledBelow |= Bit(v);
-        oriented.higher |= outside;
-        oriented.higherLabels |= free & (rest << l);
-      }
-    }
+    // as its low end or as its high end. (Masks instead of branches: which
+    // way each goes is data, and a missed guess costs more than the work.)
+    const std::uint32_t pinned = AllIf((reach == count) & ((up | down) >> next & 1));
+    pin &= ~pinned | Bit(l) | (Bit(l) >> next & ~1u);
+    // Its edges are oriented when it reaches free labels on one side only
+    // (it reaches some, having passed the count above). Summed without
+    // branches, like the pin.
+    const std::uint32_t above = AllIf(up == 0);
+    const std::uint32_t below = AllIf(down == 0);
+    const int orientedCount = count & static_cast<int>(above | below);
+    oriented.weightsOfOne &= ((oriented.lower | oriented.higher) & outside & (above | below)) == 0;
+    oriented.count += orientedCount;
+    oriented.constant +=
+        l * (count & static_cast<int>(above)) - l * (count & static_cast<int>(below));
+    oriented.labelledAbove |= Bit(v) & above;
+    oriented.lower |= outside & above;
+    oriented.lowerLabels |= free & (restDown >> (31 - l)) & above;
+    oriented.labelledBelow |= Bit(v) & below;
+    oriented.higher |= outside & below;
+    oriented.higherLabels |= free & (rest << l) & below;
     hooks |= outside;
   }
   if (oriented.count > 0 && !OrientedSumFits(e, rest, oriented)) return false;

@@ -59,6 +59,11 @@ class TLeastCodeSolver {
  private:
   bool Solve(TTreeCode& code, const std::atomic<bool>* stop);
   void PrepareSymmetry(const TTwinRooting& twins);
+  bool MayLabel(int v, std::uint32_t before, std::uint32_t after) const;
+  int LeadingOnes();
+  void GrowLeadingOnes(int ones, const TEmbedding& withHub, int hub, std::uint32_t mapped,
+                       int* spokes, int taken);
+  void RebuildLeadingOnes(int ones, std::uint32_t* pending);
   std::uint32_t Candidates(const std::vector<TEmbedding>& from, int d,
                            std::vector<std::uint32_t>& out);
   void Extend(const std::vector<TEmbedding>& from, const std::vector<std::uint32_t>& starts, int a,
@@ -96,6 +101,7 @@ class TLeastCodeSolver {
 
   int n_ = 0;
   std::uint32_t adj_[kMaxVertices];
+  int degree_[kMaxVertices];  // counted as the edges come: no population count outside the hot path
   std::uint32_t oddDegrees_ = 0;
   std::uint32_t oddLabels_ = 0;
   std::uint32_t allDiffs_ = 0;
@@ -104,10 +110,11 @@ class TLeastCodeSolver {
   // to the centre holds a label (PrepareSymmetry).
   std::uint32_t twinNeeds_[kMaxVertices][kMaxVertices];
   int twinNeedCount_[kMaxVertices];
-  std::uint32_t ownTwinNeed_[kMaxVertices];  // the branch of v's own earlier twin, or 0
+  std::uint32_t ownTwinNeed_[kMaxVertices];  // the branch of v's own earlier twin, or every vertex
   std::uint32_t parentBit_[kMaxVertices];    // v's parent towards the centre, or 0
   int testFrom_ = 0;  // the largest difference whose placements Feasible tests
 
   std::vector<std::vector<TEmbedding>> frontiers_;
   std::vector<std::vector<std::uint32_t>> candidates_;  // per level, Candidates' masks
+  std::vector<std::uint32_t> picked_;                   // Extend's embeddings that may take a
 };

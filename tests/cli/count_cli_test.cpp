@@ -20,6 +20,7 @@
 #include "tests/count/recording_sink.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/in_temp_dir.h"
+#include "tests/support/message_box_recorder.h"
 #include "toolkit/message_box.h"
 
 namespace {
@@ -36,9 +37,13 @@ class CountCommandLine : public InTempDir {
     const CountTexts texts = slovak ? SlovakCountTexts() : EnglishCountTexts();
     fs::create_directories("window");
     fs::current_path("window");
+    // A box would wait for an answer no one gives: a count that fails says
+    // so here instead.
+    MessageBoxRecorder boxes;
     TForm1 form(texts);
     form.Edit1->setText(QString::number(n));
     form.Button1->click();
+    EXPECT_EQ(boxes.boxes, std::vector<Box>{});
     std::string bytes = ReadBytes(TablesFileName(n, texts));
     fs::current_path("..");
     return bytes;

@@ -2,6 +2,7 @@
 // orders added since must never change a code.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -28,6 +29,24 @@ TEST(LeastCodeAgainstReference, EveryClassOfTwelveAndThirteenVertices) {
     });
     EXPECT_EQ(trees, n == 12 ? 551 : 1301);
   }
+}
+
+// Trees whose least code has fewer leading 1s than their largest degree
+// allows, so that the search goes back above the levels it built at once;
+// this one, a root with six legs of two and two forks, goes back there and
+// returns, then goes back again.
+TEST(LeastCodeAgainstReference, ATreeThatGoesBackAboveItsLeadingOnesTwice) {
+  const TLevelSequence levels = {1, 2, 3, 3, 2, 3, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3, 2, 3};
+  TLeastCodeSolver solver;
+  TReferenceLeastCode reference;
+  TTreeCode code;
+  TTreeCode expected;
+  ASSERT_TRUE(solver.SolveLevels(levels, code));
+  ASSERT_TRUE(reference.SolveLevels(levels, expected));
+  EXPECT_EQ(code, expected);
+  // Fewer leading 1s than the root's eight edges: the case this tree is for.
+  const auto leadingOnes = std::find_if(code.begin(), code.end(), [](int d) { return d != 1; });
+  EXPECT_LT(leadingOnes - code.begin(), 8);
 }
 
 // Short bushy trees, the slow end of the search: every vertex hangs below a
