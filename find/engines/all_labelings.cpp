@@ -228,9 +228,10 @@ AllLabelingsResult AllLabelings(const TGraphDef& graph, bool onlyOne, const Labe
   }
   std::vector<std::uint64_t>& positions = collector.Positions();
   SortPositions(positions);
+  OrderDecoder decoder(n);
   for (const std::uint64_t position : positions) {
     ++result.search.count;
-    report(result.search.count, LabelingAt(position, n));
+    report(result.search.count, decoder.At(position));
     if (onlyOne) {
       result.search.endedAtFirst = true;
       return result;
