@@ -48,12 +48,13 @@ GracefulSolver::GracefulSolver(const TGraphDef& graph, StepPump& pump)
   // On graphs with cycles the vertices of highest degree are those of the
   // dense part, where branching first was slower (theta graphs numbered
   // part by part: up to 2 times).
-  std::array<Mask, kMaxVertices + 1> neighbours{};
   for (int e = 0; e < m_; ++e) {
-    neighbours[eu_[e]] |= Mask{1} << ev_[e];
-    neighbours[ev_[e]] |= Mask{1} << eu_[e];
+    neighbours_[eu_[e]] |= Mask{1} << ev_[e];
+    neighbours_[ev_[e]] |= Mask{1} << eu_[e];
+    incident_[eu_[e]] |= Mask{1} << e;
+    incident_[ev_[e]] |= Mask{1} << e;
   }
-  const bool tree = n_ >= 1 && m_ == n_ - 1 && ReachableFrom(neighbours.data(), 1) == fullLabels_;
+  const bool tree = n_ >= 1 && m_ == n_ - 1 && ReachableFrom(neighbours_.data(), 1) == fullLabels_;
   tree_ = tree;
   if (!tree) tieWeight_.fill(0);
   for (int i = 0; i < n_; ++i) tieOrder_[i] = tree ? n_ - i : i + 1;
@@ -679,7 +680,8 @@ int GracefulSolver::OpenCount(const State& s) const {
   return open;
 }
 
-GracefulSolver::Run GracefulSolver::FinishByLabels(const State& s) {
+[[gnu::target_clones("popcnt", "default")]] GracefulSolver::Run GracefulSolver::FinishByLabels(
+    const State& s) {
   Finish f;
   f.state = &s;
   Mask set = 0;  // vertices with a label
@@ -706,7 +708,8 @@ GracefulSolver::Run GracefulSolver::FinishByLabels(const State& s) {
     for (Mask rest = ~set & fullLabels_; rest != 0; rest &= rest - 1) {  // vertices 1..n
       const int v = LowestBit(rest);
       int closed = 0;
-      for (int e = 0; e < m_; ++e) closed += ((ends_[e] >> v) & 1) && (ends_[e] & set) != 0;
+      for (Mask es = incident_[v]; es != 0; es &= es - 1)
+        closed += (ends_[LowestBit(es)] & set) != 0;
       const int score = closed * (kMaxVertices + 1) - BitCount(s.dom[v]);
       if (score > bestScore) {
         best = v;
@@ -714,13 +717,14 @@ GracefulSolver::Run GracefulSolver::FinishByLabels(const State& s) {
       }
     }
     f.order[i] = best;
+    f.step[best] = i;
     int checks = f.checkStart[i];
-    for (int e = 0; e < m_; ++e) {
-      if (((ends_[e] >> best) & 1) && (ends_[e] & set) != 0) {
-        f.checkDiffs[checks] = s.diffs[e];
-        f.checkDiffsReversed[checks] = BitReverse(s.diffs[e]);
-        f.checkOther[checks++] = eu_[e] == best ? ev_[e] : eu_[e];
-      }
+    for (Mask es = incident_[best]; es != 0; es &= es - 1) {
+      const int e = LowestBit(es);
+      if ((ends_[e] & set) == 0) continue;
+      f.checkDiffs[checks] = s.diffs[e];
+      f.checkDiffsReversed[checks] = BitReverse(s.diffs[e]);
+      f.checkOther[checks++] = eu_[e] == best ? ev_[e] : eu_[e];
     }
     f.checkStart[i + 1] = checks;
     set |= Mask{1} << best;
@@ -732,20 +736,30 @@ GracefulSolver::Run GracefulSolver::FinishByLabels(const State& s) {
     }
     f.lessStart[i + 1] = lessCount;
   }
+  // Per step, the labels set before the finish with an edge to a vertex of
+  // this step or after; and which vertices of the finish stop having one.
   Mask later = 0;   // vertices at this step or after
+  Mask near = 0;    // and their neighbours
   Mask placed = 0;  // vertices that the finish labels
   for (int i = 0; i < open; ++i) placed |= Mask{1} << f.order[i];
   for (int i = open - 1; i >= 0; --i) {
-    later |= Mask{1} << f.order[i];
-    Mask near = 0;
-    for (int e = 0; e < m_; ++e) {
-      if (ends_[e] & later) near |= ends_[e];
-    }
-    f.boundary[i] = near & ~later;
+    const int v = f.order[i];
+    later |= Mask{1} << v;
+    near |= neighbours_[v];
     f.boundaryLabels[i] = 0;
-    for (Mask rest = f.boundary[i] & ~placed; rest != 0; rest &= rest - 1)
+    for (Mask rest = near & ~later & ~placed; rest != 0; rest &= rest - 1)
       f.boundaryLabels[i] |= Mask{1} << f.labeling.Labels[LowestBit(rest)];
-    f.boundary[i] &= placed;
+    f.expire[i] = 0;
+    f.openEdges[i] = false;
+    for (Mask rest = later; rest != 0; rest &= rest - 1)
+      f.openEdges[i] = f.openEdges[i] || (neighbours_[LowestBit(rest)] & later) != 0;
+  }
+  for (int i = 0; i < open; ++i) {
+    int last = -1;  // the last step of a neighbour
+    for (Mask rest = neighbours_[f.order[i]] & placed; rest != 0; rest &= rest - 1)
+      last = std::max(last, f.step[LowestBit(rest)]);
+    f.keep[i] = last > i;
+    if (last > i) f.expire[last] |= Mask{1} << i;
   }
   f.open = open;
   if (!Place(f, fullLabels_ & ~labels, used)) {
@@ -756,13 +770,12 @@ GracefulSolver::Run GracefulSolver::FinishByLabels(const State& s) {
 }
 
 [[gnu::always_inline]] inline bool GracefulSolver::LargestFit(const Finish& f, int i,
-                                                              Mask freeLabels,
-                                                              Mask usedDiffs) const {
+                                                              Mask freeLabels, Mask usedDiffs,
+                                                              Mask boundary) const {
   // The labels that an open edge may join: free ones, and those of set
   // vertices with an edge to a vertex still open.
-  Mask reachable = freeLabels | f.boundaryLabels[i];
-  for (Mask rest = f.boundary[i]; rest != 0; rest &= rest - 1)
-    reachable |= Mask{1} << f.labeling.Labels[LowestBit(rest)];
+  // Two free labels only where an edge joins two vertices still open.
+  const Mask reachable = (f.openEdges[i] ? freeLabels : 0) | f.boundaryLabels[i] | boundary;
   Mask missing = fullDiffs_ & ~usedDiffs;
   for (int k = 0; k < kFinishFitChecks && missing != 0; ++k) {
     const int d = HighestBit(missing);
@@ -774,8 +787,9 @@ GracefulSolver::Run GracefulSolver::FinishByLabels(const State& s) {
 }
 
 [[gnu::always_inline]] inline GracefulSolver::Mask GracefulSolver::Candidates(
-    const Finish& f, int i, Mask freeLabels, Mask usedDiffs, Mask usedReversed) const {
-  if (!LargestFit(f, i, freeLabels, usedDiffs)) return 0;  // nothing below
+    const Finish& f, int i, Mask freeLabels, Mask usedDiffs, Mask usedReversed,
+    Mask boundary) const {
+  if (!LargestFit(f, i, freeLabels, usedDiffs, boundary)) return 0;  // nothing below
   const int v = f.order[i];
   // The labels that the order constraints and every closed edge still allow,
   // as one mask: an edge reaches its far end's label plus or minus each
@@ -805,11 +819,14 @@ bool GracefulSolver::Place(Finish& f, Mask freeLabels, Mask usedDiffs) {
   std::array<Mask, kMaxVertices> freeAt;
   std::array<Mask, kMaxVertices> usedAt;
   std::array<Mask, kMaxVertices> usedReversedAt;  // bit 31 - d for difference d
+  // The labels of the vertices labelled here with an edge to one still open.
+  std::array<Mask, kMaxVertices> boundaryAt;
   int i = 0;
   freeAt[0] = freeLabels;
   usedAt[0] = usedDiffs;
   usedReversedAt[0] = BitReverse(usedDiffs);
-  rest[0] = Candidates(f, 0, freeLabels, usedDiffs, usedReversedAt[0]);
+  boundaryAt[0] = 0;
+  rest[0] = Candidates(f, 0, freeLabels, usedDiffs, usedReversedAt[0], 0);
   for (;;) {
     if (rest[i] == 0) {
       if (i == 0) return true;
@@ -838,11 +855,15 @@ bool GracefulSolver::Place(Finish& f, Mask freeLabels, Mask usedDiffs) {
       if (!sink_(f.labeling)) return false;
       continue;
     }
+    Mask boundary = boundaryAt[i] | (f.keep[i] ? Mask{1} << l : 0);
+    for (Mask gone = f.expire[i]; gone != 0; gone &= gone - 1)
+      boundary &= ~(Mask{1} << f.labeling.Labels[f.order[LowestBit(gone)]]);
     ++i;
     freeAt[i] = freeAt[i - 1] & ~(Mask{1} << l);
     usedAt[i] = diffs;
     usedReversedAt[i] = reversed;
-    rest[i] = Candidates(f, i, freeAt[i], diffs, reversed);
+    boundaryAt[i] = boundary;
+    rest[i] = Candidates(f, i, freeAt[i], diffs, reversed, boundary);
   }
 }
 

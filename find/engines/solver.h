@@ -166,21 +166,28 @@ class GracefulSolver {
     std::array<Mask, kMaxVertices> checkDiffsReversed;
     std::array<int, kMaxVertices + 1> lessStart;
     std::array<int, kMaxFinishLess> lessIndex;  // each constraint once at most
-    // Per step: the vertices set before it with an edge to a vertex still
-    // open, those set before the finish as their labels, the others as
-    // vertices.
+    std::array<int, kMaxVertices + 1> step;     // per open vertex, its step
+    // Per step: the labels of the vertices set before the finish with an
+    // edge to a vertex of this step or after; whether the vertex of this
+    // step has an edge to a later one; and the steps before it whose last
+    // such edge this step closes.
     std::array<Mask, kMaxVertices> boundaryLabels;
-    std::array<Mask, kMaxVertices> boundary;
+    std::array<bool, kMaxVertices> keep;
+    std::array<Mask, kMaxVertices> expire;
+    std::array<bool, kMaxVertices> openEdges;  // an edge joins two vertices of this step or after
   };
   // Labels the open vertices, depth first without recursion; false once
   // the sink stops.
   bool Place(Finish& f, Mask freeLabels, Mask usedDiffs);
   // The labels that step i may give its vertex, none if LargestFit fails.
   // usedReversed: usedDiffs reversed, bit 31 - d for difference d.
-  Mask Candidates(const Finish& f, int i, Mask freeLabels, Mask usedDiffs, Mask usedReversed) const;
+  // boundary: the labels of the vertices labelled by the finish before
+  // step i with an edge to a vertex at step i or after.
+  Mask Candidates(const Finish& f, int i, Mask freeLabels, Mask usedDiffs, Mask usedReversed,
+                  Mask boundary) const;
   // Whether the largest differences that no closed edge has may still find
   // two labels that far apart on an open edge, before step i.
-  bool LargestFit(const Finish& f, int i, Mask freeLabels, Mask usedDiffs) const;
+  bool LargestFit(const Finish& f, int i, Mask freeLabels, Mask usedDiffs, Mask boundary) const;
   int OpenCount(const State& s) const;
   Run Resume(DepthFirst& search, std::int64_t budget, bool randomised);
   std::uint32_t Random();
@@ -202,12 +209,14 @@ class GracefulSolver {
   // --- The graph ---
   int n_;
   int m_;
-  std::array<int, kMaxVertices> eu_{};          // first end of each edge
-  std::array<int, kMaxVertices> ev_{};          // second end of each edge
-  std::array<Mask, kMaxVertices> ends_{};       // bits of the two end vertices
-  std::array<int, kMaxVertices + 1> degree_{};  // edges at each vertex
-  bool tree_ = false;                           // connected, with n - 1 edges
-  std::vector<int> oddVertices_;                // vertices of odd degree
+  std::array<int, kMaxVertices> eu_{};               // first end of each edge
+  std::array<int, kMaxVertices> ev_{};               // second end of each edge
+  std::array<Mask, kMaxVertices> ends_{};            // bits of the two end vertices
+  std::array<int, kMaxVertices + 1> degree_{};       // edges at each vertex
+  std::array<Mask, kMaxVertices + 1> neighbours_{};  // per vertex, the vertices next to it
+  std::array<Mask, kMaxVertices + 1> incident_{};    // per vertex, bit e for each edge at it
+  bool tree_ = false;                                // connected, with n - 1 edges
+  std::vector<int> oddVertices_;                     // vertices of odd degree
   // What breaks ties between equal domains in BranchVertex: on a tree, the
   // degree of each vertex and the vertices from the highest; on a graph with
   // cycles, no weight and the vertices from the lowest.
