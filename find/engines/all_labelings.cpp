@@ -12,12 +12,18 @@
 
 namespace {
 
+// The most positions reserved at once (256 MB of address space).
+constexpr std::uint64_t kMostReserved = std::uint64_t{1} << 25;
+
 // Collects the positions of every labeling that the symmetries of the graph
 // make out of one labeling found by the solver.
 class Collector {
  public:
   Collector(int n, const std::vector<SymmetryClass>& classes, StepPump& pump, std::uint64_t limit)
       : n_(n), lastPosition_(LabelingCount(n) - 1), pump_(pump), limit_(limit) {
+    // Room up to the limit, so that millions of positions are never copied
+    // as they grow; the system backs a page only when it is first written.
+    positions_.reserve(static_cast<std::size_t>(std::min(limit, kMostReserved)));
     for (const SymmetryClass& blocks : classes) {
       Class c;
       c.first = static_cast<int>(vertices_.size());
@@ -52,7 +58,7 @@ class Collector {
 
   bool Full() const { return full_; }
   bool Stopped() const { return stopped_; }
-  std::vector<std::uint64_t>& Positions() { return positions_; }
+  PositionBuffer& Positions() { return positions_; }
 
  private:
   // A class's blocks, one after another in vertices_, each in matching order.
@@ -105,7 +111,7 @@ class Collector {
   std::vector<int> vertices_;  // the blocks of every class
   StepPump& pump_;
   std::uint64_t limit_;
-  std::vector<std::uint64_t> positions_;
+  PositionBuffer positions_;
   bool full_ = false;
   bool stopped_ = false;
 };
@@ -226,7 +232,7 @@ AllLabelingsResult AllLabelings(const TGraphDef& graph, bool onlyOne, const Labe
     result.search.stopped = true;
     return result;
   }
-  std::vector<std::uint64_t>& positions = collector.Positions();
+  PositionBuffer& positions = collector.Positions();
   SortPositions(positions);
   OrderDecoder decoder(n);
   for (const std::uint64_t position : positions) {

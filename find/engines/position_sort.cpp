@@ -20,7 +20,7 @@ inline std::size_t DigitOf(std::uint64_t key, int b) {
 
 }  // namespace
 
-void SortPositions(std::vector<std::uint64_t>& positions) {
+void SortPositions(PositionBuffer& positions) {
   const std::size_t size = positions.size();
   if (size < kSmall) {
     std::sort(positions.begin(), positions.end());
@@ -37,7 +37,7 @@ void SortPositions(std::vector<std::uint64_t>& positions) {
   for (const std::uint64_t key : positions) {
     for (int b = 0; b < digits; ++b) ++counts[b][DigitOf(key, b)];
   }
-  std::vector<std::uint64_t> other(size);
+  PositionBuffer other(size);
   std::uint64_t* from = positions.data();
   std::uint64_t* to = other.data();
   for (int b = 0; b < digits; ++b) {

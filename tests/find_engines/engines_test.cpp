@@ -163,11 +163,13 @@ TEST(PositionSort, SortsLikeAComparisonSort) {
       tables[3].push_back(LabelingCount(20) - 1 - i);
       tables[4].push_back(i * 1'000'003);
     }
-    for (std::vector<std::uint64_t>& positions : tables) {
-      std::vector<std::uint64_t> expected = positions;
+    for (const std::vector<std::uint64_t>& table : tables) {
+      std::vector<std::uint64_t> expected = table;
       std::sort(expected.begin(), expected.end());
+      PositionBuffer positions(table.begin(), table.end());
       SortPositions(positions);
-      EXPECT_EQ(positions, expected) << "size " << size;
+      EXPECT_EQ(std::vector<std::uint64_t>(positions.begin(), positions.end()), expected)
+          << "size " << size;
     }
   }
 }
