@@ -754,6 +754,24 @@ int GracefulSolver::OpenCount(const State& s) const {
     for (Mask rest = later; rest != 0; rest &= rest - 1)
       f.openEdges[i] = f.openEdges[i] || (neighbours_[LowestBit(rest)] & later) != 0;
   }
+  // The labels of the vertices of odd degree sum to the parity of the sum
+  // of the differences: where the vertices left are all of one parity of
+  // degree, or the free labels all of one parity, that fixes the parity of
+  // the labels set so far.
+  f.oddLeft[open] = 0;
+  f.evenLeft[open] = 0;
+  for (int i = open - 1; i >= 0; --i) {
+    const bool odd = degree_[f.order[i]] % 2 == 1;
+    f.oddDegree[i] = odd;
+    f.oddLeft[i] = f.oddLeft[i + 1] + odd;
+    f.evenLeft[i] = f.evenLeft[i + 1] + !odd;
+  }
+  int oddSum = 0;
+  for (Mask rest = set & ~placed; rest != 0; rest &= rest - 1) {
+    const int v = LowestBit(rest);
+    if (degree_[v] % 2 == 1) oddSum += f.labeling.Labels[v];
+  }
+  f.oddSum = oddSum & 1;
   for (int i = 0; i < open; ++i) {
     int last = -1;  // the last step of a neighbour
     for (Mask rest = neighbours_[f.order[i]] & placed; rest != 0; rest &= rest - 1)
@@ -811,6 +829,16 @@ int GracefulSolver::OpenCount(const State& s) const {
   return candidates;
 }
 
+[[gnu::always_inline]] inline bool GracefulSolver::ParityFits(const Finish& f, int i,
+                                                              Mask freeLabels, int oddSum,
+                                                              int freeSum) const {
+  const int want = parity_ ^ oddSum;  // of the labels the odd vertices left take
+  if (f.evenLeft[i] == 0) return freeSum == want;
+  if (f.oddLeft[i] == 0 || (freeLabels & kOddLabels) == 0) return want == 0;
+  if ((freeLabels & ~kOddLabels) == 0) return (f.oddLeft[i] & 1) == want;
+  return true;
+}
+
 bool GracefulSolver::Place(Finish& f, Mask freeLabels, Mask usedDiffs) {
   if (f.open == 0) return sink_(f.labeling);
   // Per step: the candidates not tried yet, the free labels and the
@@ -821,12 +849,22 @@ bool GracefulSolver::Place(Finish& f, Mask freeLabels, Mask usedDiffs) {
   std::array<Mask, kMaxVertices> usedReversedAt;  // bit 31 - d for difference d
   // The labels of the vertices labelled here with an edge to one still open.
   std::array<Mask, kMaxVertices> boundaryAt;
+  // The parities of the labels of the vertices of odd degree labelled so
+  // far, and of the free labels.
+  std::array<int, kMaxVertices> oddSumAt;
+  std::array<int, kMaxVertices> freeSumAt;
   int i = 0;
+  oddSumAt[0] = f.oddSum;
+  freeSumAt[0] = 0;
+  for (Mask labels = freeLabels; labels != 0; labels &= labels - 1)
+    freeSumAt[0] ^= LowestBit(labels) & 1;
   freeAt[0] = freeLabels;
   usedAt[0] = usedDiffs;
   usedReversedAt[0] = BitReverse(usedDiffs);
   boundaryAt[0] = 0;
-  rest[0] = Candidates(f, 0, freeLabels, usedDiffs, usedReversedAt[0], 0);
+  rest[0] = ParityFits(f, 0, freeLabels, oddSumAt[0], freeSumAt[0])
+                ? Candidates(f, 0, freeLabels, usedDiffs, usedReversedAt[0], 0)
+                : 0;
   for (;;) {
     if (rest[i] == 0) {
       if (i == 0) return true;
@@ -863,7 +901,11 @@ bool GracefulSolver::Place(Finish& f, Mask freeLabels, Mask usedDiffs) {
     usedAt[i] = diffs;
     usedReversedAt[i] = reversed;
     boundaryAt[i] = boundary;
-    rest[i] = Candidates(f, i, freeAt[i], diffs, reversed, boundary);
+    oddSumAt[i] = oddSumAt[i - 1] ^ (f.oddDegree[i - 1] ? l & 1 : 0);
+    freeSumAt[i] = freeSumAt[i - 1] ^ (l & 1);
+    rest[i] = ParityFits(f, i, freeAt[i], oddSumAt[i], freeSumAt[i])
+                  ? Candidates(f, i, freeAt[i], diffs, reversed, boundary)
+                  : 0;
   }
 }
 

@@ -174,7 +174,14 @@ class GracefulSolver {
     std::array<Mask, kMaxVertices> boundaryLabels;
     std::array<bool, kMaxVertices> keep;
     std::array<Mask, kMaxVertices> expire;
-    std::array<bool, kMaxVertices> openEdges;  // an edge joins two vertices of this step or after
+    std::array<bool, kMaxVertices> openEdges;
+    // Per step: whether its vertex has odd degree, and how many of odd and
+    // of even degree are at this step or after; the parity of the labels of
+    // the vertices of odd degree set before the finish.
+    std::array<bool, kMaxVertices> oddDegree;
+    std::array<int, kMaxVertices + 1> oddLeft;
+    std::array<int, kMaxVertices + 1> evenLeft;
+    int oddSum = 0;  // an edge joins two vertices of this step or after
   };
   // Labels the open vertices, depth first without recursion; false once
   // the sink stops.
@@ -185,6 +192,9 @@ class GracefulSolver {
   // step i with an edge to a vertex at step i or after.
   Mask Candidates(const Finish& f, int i, Mask freeLabels, Mask usedDiffs, Mask usedReversed,
                   Mask boundary) const;
+  // Whether the labels left can give the vertices of odd degree the parity
+  // that the sum of the differences asks (ParityPass), before step i.
+  bool ParityFits(const Finish& f, int i, Mask freeLabels, int oddSum, int freeSum) const;
   // Whether the largest differences that no closed edge has may still find
   // two labels that far apart on an open edge, before step i.
   bool LargestFit(const Finish& f, int i, Mask freeLabels, Mask usedDiffs, Mask boundary) const;
