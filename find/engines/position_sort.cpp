@@ -6,16 +6,42 @@
 
 namespace {
 
-// Digits of 9 bits: positions below 16! take 5 passes (6 by bytes). 2.8
-// million random ones: 86 ms, against 94 by bytes and 99 to 105 by digits of
-// 11 or 12 bits, whose counts spread the writes wider.
+// Digits of 9 bits. The keys are first put in place by their highest digit
+// (one pass over the whole buffer, with no second one), then each part
+// is sorted by its lower digits through a buffer of its size, which the
+// cache holds: 2.8 million random positions below 16! in about half the
+// time of five passes over the whole buffer and a second one.
 constexpr int kDigitBits = 9;
-constexpr int kDigits = (64 + kDigitBits - 1) / kDigitBits;
 constexpr std::size_t kRadix = std::size_t{1} << kDigitBits;
 constexpr std::size_t kSmall = 256;  // below this a comparison sort is quicker
 
-inline std::size_t DigitOf(std::uint64_t key, int b) {
-  return (key >> (kDigitBits * b)) & (kRadix - 1);
+using Counts = std::array<std::size_t, kRadix>;
+
+inline std::size_t DigitAt(std::uint64_t key, int shift) { return (key >> shift) & (kRadix - 1); }
+
+// Sorts keys[0..size) that agree above bit `bits`, by their bits below it:
+// least significant digit first, every pass stable, through `other`.
+void SortLowBits(std::uint64_t* keys, std::size_t size, int bits, std::uint64_t* other) {
+  if (size < kSmall) {
+    std::sort(keys, keys + size);
+    return;
+  }
+  std::uint64_t* from = keys;
+  std::uint64_t* to = other;
+  for (int shift = 0; shift < bits; shift += kDigitBits) {
+    Counts count{};
+    for (std::size_t i = 0; i < size; ++i) ++count[DigitAt(from[i], shift)];
+    if (count[DigitAt(from[0], shift)] == size) continue;  // one value: nothing to move
+    std::size_t start = 0;
+    for (std::size_t& c : count) {
+      const std::size_t here = c;
+      c = start;
+      start += here;
+    }
+    for (std::size_t i = 0; i < size; ++i) to[count[DigitAt(from[i], shift)]++] = from[i];
+    std::swap(from, to);
+  }
+  if (from != keys) std::copy(from, from + size, keys);
 }
 
 }  // namespace
@@ -26,31 +52,37 @@ void SortPositions(PositionBuffer& positions) {
     std::sort(positions.begin(), positions.end());
     return;
   }
-  // Only the digits below the highest bit of any key are counted and passed.
   std::uint64_t any = 0;
   for (const std::uint64_t key : positions) any |= key;
-  int digits = 0;
-  while (digits < kDigits && (any >> (kDigitBits * digits)) != 0) ++digits;
-  // Least significant digit first; every pass is stable, so the order of the
-  // lower digits survives the higher ones.
-  std::vector<std::array<std::uint32_t, kRadix>> counts(static_cast<std::size_t>(digits));
-  for (const std::uint64_t key : positions) {
-    for (int b = 0; b < digits; ++b) ++counts[b][DigitOf(key, b)];
+  int bits = 0;  // below the highest bit of any key
+  while (bits < 64 && (any >> bits) != 0) ++bits;
+  const int top = std::max(0, bits - kDigitBits);  // the shift of the highest digit
+  // Each key to its part, in place: a key taken from a part's unsorted rest
+  // goes to the next free place of its own part, and the key found there is
+  // placed in turn.
+  Counts begin{};
+  for (const std::uint64_t key : positions) ++begin[DigitAt(key, top)];
+  Counts end{};
+  std::size_t start = 0;
+  for (std::size_t d = 0; d < kRadix; ++d) {
+    const std::size_t here = begin[d];
+    begin[d] = start;
+    start += here;
+    end[d] = start;
   }
-  PositionBuffer other(size);
-  std::uint64_t* from = positions.data();
-  std::uint64_t* to = other.data();
-  for (int b = 0; b < digits; ++b) {
-    std::array<std::uint32_t, kRadix>& count = counts[b];
-    if (count[DigitOf(from[0], b)] == size) continue;  // one value: nothing to move
-    std::uint32_t start = 0;
-    for (std::uint32_t& c : count) {
-      const std::uint32_t here = c;
-      c = start;
-      start += here;
+  Counts next = begin;
+  std::uint64_t* keys = positions.data();
+  for (std::size_t d = 0; d < kRadix; ++d) {
+    while (next[d] < end[d]) {
+      std::uint64_t key = keys[next[d]];
+      for (std::size_t to = DigitAt(key, top); to != d; to = DigitAt(key, top))
+        std::swap(key, keys[next[to]++]);
+      keys[next[d]++] = key;
     }
-    for (std::size_t i = 0; i < size; ++i) to[count[DigitOf(from[i], b)]++] = from[i];
-    std::swap(from, to);
   }
-  if (from != positions.data()) positions.swap(other);
+  std::size_t largest = 0;
+  for (std::size_t d = 0; d < kRadix; ++d) largest = std::max(largest, end[d] - begin[d]);
+  PositionBuffer other(largest);
+  for (std::size_t d = 0; d < kRadix; ++d)
+    SortLowBits(keys + begin[d], end[d] - begin[d], top, other.data());
 }

@@ -1,7 +1,8 @@
 // Sorts the positions of the labelings that all mode found (labeling_order.h)
 // before they are reported in order: millions of 64-bit keys, below n!, so
-// a radix sort by digits of 9 bits, with a pass only for the digits below
-// the highest bit of any key where the keys differ.
+// a radix sort by digits of 9 bits: in place by the highest digit, then each
+// part by the lower digits, with a pass only for the digits where its keys
+// differ.
 #pragma once
 
 #include <cstdint>
@@ -30,5 +31,6 @@ struct UnzeroedAllocator : std::allocator<T> {
 
 using PositionBuffer = std::vector<std::uint64_t, UnzeroedAllocator<std::uint64_t>>;
 
-// Ascending; fewer than 2^32 positions. Uses a second buffer of the same size.
+// Ascending. Uses a second buffer as large as the most keys that share
+// their highest 9 bits.
 void SortPositions(PositionBuffer& positions);
