@@ -77,6 +77,10 @@ class Collector {
     }
     const Class& cls = classes_[c];
     const int* vertices = vertices_.data() + cls.first;
+    if (cls.blockSize == 1) {
+      Permutations(c, vertices, cls.blocks, labeling);
+      return;
+    }
     const int count = cls.blocks * cls.blockSize;
     std::array<std::uint8_t, kMaxVertices> tuples;  // the labels of the blocks as found
     for (int i = 0; i < count; ++i) tuples[i] = labeling.Labels[vertices[i]];
@@ -92,6 +96,29 @@ class Collector {
     } while (std::next_permutation(order.begin(), order.begin() + cls.blocks) && !full_ &&
              !stopped_);
     for (int i = 0; i < count; ++i) labeling.Labels[vertices[i]] = tuples[i];
+  }
+
+  // Blocks of one vertex each (twin leaves, mostly): every order of their
+  // labels, one swap from the last (Heap's way), with no copies of the
+  // blocks.
+  void Permutations(size_t c, const int* vertices, int count, TLabeling& labeling) {
+    std::array<std::uint8_t, kMaxVertices> found;
+    for (int i = 0; i < count; ++i) found[i] = labeling.Labels[vertices[i]];
+    std::array<int, kMaxVertices> turns{};
+    Images(c + 1, labeling);
+    for (int i = 1; i < count && !full_ && !stopped_;) {
+      if (turns[i] < i) {
+        std::swap(labeling.Labels[vertices[i % 2 == 0 ? 0 : turns[i]]],
+                  labeling.Labels[vertices[i]]);
+        Images(c + 1, labeling);
+        ++turns[i];
+        i = 1;
+      } else {
+        turns[i] = 0;
+        ++i;
+      }
+    }
+    for (int i = 0; i < count; ++i) labeling.Labels[vertices[i]] = found[i];
   }
 
   // Whether one more position may be stored: the pump goes on and the
