@@ -16,8 +16,8 @@ int DigitOf(const TLabeling& labeling, int n, int j) {
   return digit;
 }
 
-// All mode ranks and decodes every labeling it reports, millions of them, so
-// both go label by label over a mask of labels rather than vertex by vertex.
+// All mode ranks every labeling it reports, millions of them, so the rank
+// goes label by label over a mask of labels rather than vertex by vertex.
 
 [[gnu::target_clones("popcnt", "default")]] std::uint64_t OrderPosition(const TLabeling& labeling,
                                                                         int n) {

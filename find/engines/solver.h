@@ -144,10 +144,15 @@ class GracefulSolver {
   Run Visit(DepthFirst& search, const State& s, bool randomised);
   // Enumerate's last levels: with few vertices open, a plain backtracking
   // over their labels passes every completion of the state to the sink,
-  // checking each edge's difference as both its ends are set and that the
-  // largest differences missing still have a place; no propagation.
+  // checking each edge's difference as both its ends are set, that the
+  // largest differences missing still have a place and that the labels left
+  // can give the vertices of odd degree their parity; no propagation.
   // (Choosing the vertex with the fewest labels left at each step, or
-  // placing the differences as the search does, was slower.)
+  // placing the differences as the search does, was slower; so were listing
+  // the labelings of each part of the open vertices that no edge joins and
+  // joining the lists, whose parts had hundreds of labelings each without
+  // the others' labels taken, and checking every missing difference and
+  // free label for a place, with or without the fewest labels first.)
   Run FinishByLabels(const State& s);
   static constexpr std::size_t kMaxFinishLess = kMaxVertices * kMaxVertices;
   // FinishByLabels' plan: the open vertices in the order they get labels,
