@@ -878,17 +878,23 @@ bool GracefulSolver::Place(Finish& f, Mask freeLabels, Mask usedDiffs) {
     const int last = f.checkStart[i + 1];
     Mask diffs = usedAt[i];
     Mask reversed = usedReversedAt[i];
-    bool fits = true;
-    // Two edges that v closes may still want one difference; a single one
-    // has a difference that the candidates left free.
-    for (int c = first; c < last && fits; ++c) {
-      const int d = std::abs(l - f.labeling.Labels[f.checkOther[c]]);
-      const Mask bit = Mask{1} << d;
-      fits = (diffs & bit) == 0;
-      diffs |= bit;
+    if (last - first == 1) {
+      // A single edge has a difference that the candidates left free.
+      const int d = std::abs(l - f.labeling.Labels[f.checkOther[first]]);
+      diffs |= Mask{1} << d;
       reversed |= (Mask{1} << 31) >> d;
+    } else {
+      // Two edges that v closes may still want one difference.
+      bool fits = true;
+      for (int c = first; c < last && fits; ++c) {
+        const int d = std::abs(l - f.labeling.Labels[f.checkOther[c]]);
+        const Mask bit = Mask{1} << d;
+        fits = (diffs & bit) == 0;
+        diffs |= bit;
+        reversed |= (Mask{1} << 31) >> d;
+      }
+      if (!fits) continue;
     }
-    if (!fits) continue;
     if (i + 1 == f.open) {
       if (!sink_(f.labeling)) return false;
       continue;
