@@ -762,7 +762,7 @@ int GracefulSolver::OpenCount(const State& s) const {
   f.evenLeft[open] = 0;
   for (int i = open - 1; i >= 0; --i) {
     const bool odd = degree_[f.order[i]] % 2 == 1;
-    f.oddDegree[i] = odd;
+    f.oddDegree[i] = odd ? 1 : 0;
     f.oddLeft[i] = f.oddLeft[i + 1] + odd;
     f.evenLeft[i] = f.evenLeft[i + 1] + !odd;
   }
@@ -776,7 +776,7 @@ int GracefulSolver::OpenCount(const State& s) const {
     int last = -1;  // the last step of a neighbour
     for (Mask rest = neighbours_[f.order[i]] & placed; rest != 0; rest &= rest - 1)
       last = std::max(last, f.step[LowestBit(rest)]);
-    f.keep[i] = last > i;
+    f.keep[i] = last > i ? ~Mask{0} : 0;
     if (last > i) f.expire[last] |= Mask{1} << i;
   }
   f.open = open;
@@ -899,7 +899,7 @@ bool GracefulSolver::Place(Finish& f, Mask freeLabels, Mask usedDiffs) {
       if (!sink_(f.labeling)) return false;
       continue;
     }
-    Mask boundary = boundaryAt[i] | (f.keep[i] ? Mask{1} << l : 0);
+    Mask boundary = boundaryAt[i] | ((Mask{1} << l) & f.keep[i]);
     for (Mask gone = f.expire[i]; gone != 0; gone &= gone - 1)
       boundary &= ~(Mask{1} << f.labeling.Labels[f.order[LowestBit(gone)]]);
     ++i;
@@ -907,7 +907,7 @@ bool GracefulSolver::Place(Finish& f, Mask freeLabels, Mask usedDiffs) {
     usedAt[i] = diffs;
     usedReversedAt[i] = reversed;
     boundaryAt[i] = boundary;
-    oddSumAt[i] = oddSumAt[i - 1] ^ (f.oddDegree[i - 1] ? l & 1 : 0);
+    oddSumAt[i] = oddSumAt[i - 1] ^ (l & f.oddDegree[i - 1]);
     freeSumAt[i] = freeSumAt[i - 1] ^ (l & 1);
     rest[i] = ParityFits(f, i, freeAt[i], oddSumAt[i], freeSumAt[i])
                   ? Candidates(f, i, freeAt[i], diffs, reversed, boundary)

@@ -177,16 +177,16 @@ class GracefulSolver {
     // step has an edge to a later one; and the steps before it whose last
     // such edge this step closes.
     std::array<Mask, kMaxVertices> boundaryLabels;
-    std::array<bool, kMaxVertices> keep;
+    std::array<Mask, kMaxVertices> keep;  // all bits or none
     std::array<Mask, kMaxVertices> expire;
-    std::array<bool, kMaxVertices> openEdges;
+    std::array<bool, kMaxVertices> openEdges;  // an edge joins two vertices of this step or after
     // Per step: whether its vertex has odd degree, and how many of odd and
     // of even degree are at this step or after; the parity of the labels of
     // the vertices of odd degree set before the finish.
-    std::array<bool, kMaxVertices> oddDegree;
+    std::array<int, kMaxVertices> oddDegree;  // 1 or 0
     std::array<int, kMaxVertices + 1> oddLeft;
     std::array<int, kMaxVertices + 1> evenLeft;
-    int oddSum = 0;  // an edge joins two vertices of this step or after
+    int oddSum = 0;
   };
   // Labels the open vertices, depth first without recursion; false once
   // the sink stops.
