@@ -12,7 +12,13 @@
 
 namespace {
 
-// The most positions reserved at once (256 MB of address space).
+// The positions reserved at the start: up to a million (8 MB, a block the
+// allocator keeps for the next search). Reserving up to the limit at the
+// start took fresh pages from the system at every search: in
+// find_all_mode_bench on the tree of seed 16003, 444 to 469 ms against 424
+// to 436 ms reserving nothing (two runs each, load average 2).
+constexpr std::uint64_t kFirstReserved = std::uint64_t{1} << 20;
+// The most reserved at once (256 MB of address space).
 constexpr std::uint64_t kMostReserved = std::uint64_t{1} << 25;
 
 // Collects the positions of every labeling that the symmetries of the graph
@@ -21,9 +27,8 @@ class Collector {
  public:
   Collector(int n, const std::vector<SymmetryClass>& classes, StepPump& pump, std::uint64_t limit)
       : n_(n), lastPosition_(LabelingCount(n) - 1), pump_(pump), limit_(limit) {
-    // Room up to the limit, so that millions of positions are never copied
-    // as they grow; the system backs a page only when it is first written.
-    positions_.reserve(static_cast<std::size_t>(std::min(limit, kMostReserved)));
+    // Room for the first million, so that they are not copied as they grow.
+    positions_.reserve(static_cast<std::size_t>(std::min(limit, kFirstReserved)));
     for (const SymmetryClass& blocks : classes) {
       Class c;
       c.first = static_cast<int>(vertices_.size());
@@ -128,6 +133,10 @@ class Collector {
       stopped_ = true;
     } else if (positions_.size() >= limit_) {
       full_ = true;
+    } else if (positions_.size() == positions_.capacity()) {
+      // Past the first million: room up to the limit at once, which the
+      // system backs page by page as it is written, and no more copies.
+      positions_.reserve(static_cast<std::size_t>(std::min(limit_, kMostReserved)));
     }
     return !full_ && !stopped_;
   }
