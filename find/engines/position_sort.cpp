@@ -9,8 +9,10 @@ namespace {
 // Digits of 9 bits. The keys are first put in place by their highest digit
 // (one pass over the whole buffer, with no second one), then each part
 // is sorted by its lower digits through a buffer of its size, which the
-// cache holds: 2.8 million random positions below 16! in about half the
-// time of five passes over the whole buffer and a second one.
+// cache holds. 2.8 million random positions below 16!: 43 ms against 98 ms
+// by bytes through a second buffer of the whole size when that buffer is
+// fresh memory, as in one search of the command line; 38 to 42 ms against
+// 30 ms when it was used before. Half the memory either way.
 constexpr int kDigitBits = 9;
 constexpr std::size_t kRadix = std::size_t{1} << kDigitBits;
 constexpr std::size_t kSmall = 256;  // below this a comparison sort is quicker
