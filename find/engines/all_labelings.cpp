@@ -12,12 +12,23 @@
 
 namespace {
 
+// The positions reserved at the start: up to a million (8 MB, a block the
+// allocator keeps for the next search). Reserving up to the limit at the
+// start took fresh pages from the system at every search: in
+// find_all_mode_bench on the tree of seed 16003, 444 to 469 ms against 424
+// to 436 ms reserving nothing (two runs each, load average 2).
+constexpr std::uint64_t kFirstReserved = std::uint64_t{1} << 20;
+// The most reserved at once (256 MB of address space).
+constexpr std::uint64_t kMostReserved = std::uint64_t{1} << 25;
+
 // Collects the positions of every labeling that the symmetries of the graph
 // make out of one labeling found by the solver.
 class Collector {
  public:
   Collector(int n, const std::vector<SymmetryClass>& classes, StepPump& pump, std::uint64_t limit)
       : n_(n), lastPosition_(LabelingCount(n) - 1), pump_(pump), limit_(limit) {
+    // Room for the first million, so that they are not copied as they grow.
+    positions_.reserve(static_cast<std::size_t>(std::min(limit, kFirstReserved)));
     for (const SymmetryClass& blocks : classes) {
       Class c;
       c.first = static_cast<int>(vertices_.size());
@@ -52,7 +63,7 @@ class Collector {
 
   bool Full() const { return full_; }
   bool Stopped() const { return stopped_; }
-  std::vector<std::uint64_t>& Positions() { return positions_; }
+  PositionBuffer& Positions() { return positions_; }
 
  private:
   // A class's blocks, one after another in vertices_, each in matching order.
@@ -71,6 +82,10 @@ class Collector {
     }
     const Class& cls = classes_[c];
     const int* vertices = vertices_.data() + cls.first;
+    if (cls.blockSize == 1) {
+      Permutations(c, vertices, cls.blocks, labeling);
+      return;
+    }
     const int count = cls.blocks * cls.blockSize;
     std::array<std::uint8_t, kMaxVertices> tuples;  // the labels of the blocks as found
     for (int i = 0; i < count; ++i) tuples[i] = labeling.Labels[vertices[i]];
@@ -88,6 +103,29 @@ class Collector {
     for (int i = 0; i < count; ++i) labeling.Labels[vertices[i]] = tuples[i];
   }
 
+  // Blocks of one vertex each (twin leaves, mostly): every order of their
+  // labels, one swap from the last (Heap's way), with no copies of the
+  // blocks.
+  void Permutations(size_t c, const int* vertices, int count, TLabeling& labeling) {
+    std::array<std::uint8_t, kMaxVertices> found;
+    for (int i = 0; i < count; ++i) found[i] = labeling.Labels[vertices[i]];
+    std::array<int, kMaxVertices> turns{};
+    Images(c + 1, labeling);
+    for (int i = 1; i < count && !full_ && !stopped_;) {
+      if (turns[i] < i) {
+        std::swap(labeling.Labels[vertices[i % 2 == 0 ? 0 : turns[i]]],
+                  labeling.Labels[vertices[i]]);
+        Images(c + 1, labeling);
+        ++turns[i];
+        i = 1;
+      } else {
+        turns[i] = 0;
+        ++i;
+      }
+    }
+    for (int i = 0; i < count; ++i) labeling.Labels[vertices[i]] = found[i];
+  }
+
   // Whether one more position may be stored: the pump goes on and the
   // limit is not reached.
   bool Room() {
@@ -95,6 +133,10 @@ class Collector {
       stopped_ = true;
     } else if (positions_.size() >= limit_) {
       full_ = true;
+    } else if (positions_.size() == positions_.capacity()) {
+      // Past the first million: room up to the limit at once, which the
+      // system backs page by page as it is written, and no more copies.
+      positions_.reserve(static_cast<std::size_t>(std::min(limit_, kMostReserved)));
     }
     return !full_ && !stopped_;
   }
@@ -105,7 +147,7 @@ class Collector {
   std::vector<int> vertices_;  // the blocks of every class
   StepPump& pump_;
   std::uint64_t limit_;
-  std::vector<std::uint64_t> positions_;
+  PositionBuffer positions_;
   bool full_ = false;
   bool stopped_ = false;
 };
@@ -226,11 +268,12 @@ AllLabelingsResult AllLabelings(const TGraphDef& graph, bool onlyOne, const Labe
     result.search.stopped = true;
     return result;
   }
-  std::vector<std::uint64_t>& positions = collector.Positions();
+  PositionBuffer& positions = collector.Positions();
   SortPositions(positions);
+  OrderDecoder decoder(n);
   for (const std::uint64_t position : positions) {
     ++result.search.count;
-    report(result.search.count, LabelingAt(position, n));
+    report(result.search.count, decoder.At(position));
     if (onlyOne) {
       result.search.endedAtFirst = true;
       return result;

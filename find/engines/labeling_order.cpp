@@ -16,8 +16,8 @@ int DigitOf(const TLabeling& labeling, int n, int j) {
   return digit;
 }
 
-// All mode ranks and decodes every labeling it reports, millions of them, so
-// both go label by label over a mask of labels rather than vertex by vertex.
+// All mode ranks every labeling it reports, millions of them, so the rank
+// goes label by label over a mask of labels rather than vertex by vertex.
 
 [[gnu::target_clones("popcnt", "default")]] std::uint64_t OrderPosition(const TLabeling& labeling,
                                                                         int n) {
@@ -36,59 +36,93 @@ int DigitOf(const TLabeling& labeling, int n, int j) {
 
 namespace {
 
-// The labels not yet taken, in increasing order, packed in one word (4 bits
-// each up to 16 labels, 5 above): taking the pick-th is a few shifts.
+// The vertices in order of their labels, packed in one word (4 bits each up
+// to 16 vertices, 5 above): putting one in is a few shifts.
 template <int N>
-class LabelPool {
- public:
-  int Take(unsigned pick) {
-    const unsigned at = pick * kBits;
-    const int label = static_cast<int>((pool_ >> at) & kField) + 1;
-    pool_ = (pool_ & ((Word{1} << at) - 1)) | (((pool_ >> at) >> kBits) << at);
-    return label;
-  }
-
- private:
+struct PackedOrder {
   using Word = std::conditional_t<(N <= 16), std::uint64_t, unsigned __int128>;
   static constexpr unsigned kBits = N <= 16 ? 4 : 5;
   static constexpr Word kField = (Word{1} << kBits) - 1;
-  static constexpr Word Full() {
-    Word pool = 0;
-    for (int i = N - 1; i >= 0; --i) pool = (pool << kBits) | static_cast<Word>(i);  // label i + 1
-    return pool;
+
+  // Vertex v after the first `at` vertices.
+  static Word Insert(Word order, unsigned at, int v) {
+    const unsigned shift = at * kBits;
+    const Word below = order & ((Word{1} << shift) - 1);
+    return below | (static_cast<Word>(v - 1) << shift) | (((order >> shift) << shift) << kBits);
   }
-  Word pool_ = Full();
 };
 
-// One decoder per n, so that every radix is a constant and each division a
-// multiplication.
-template <int N, std::size_t... J>
-TLabeling DecodeWith(std::uint64_t position, std::index_sequence<J...>) {
-  TLabeling labeling;
-  [[maybe_unused]] LabelPool<N> pool;
-  // Vertex j = J + 1 picks with radix N - J, the fastest digit first.
-  ((labeling.Labels[J + 1] =
-        static_cast<std::uint8_t>(pool.Take(static_cast<unsigned>(position % (N - J)))),
-    position /= (N - J)),
-   ...);
-  return labeling;
+// The fast digits: the first ones, from vertex 1, whose radices (vertex j's
+// is N - j + 1) multiply to a 32-bit number, and that number.
+template <int N>
+constexpr int FastDigits() {
+  std::uint64_t product = 1;
+  int j = 1;
+  while (j <= N && product * static_cast<std::uint64_t>(N - j + 1) <= 0xFFFFFFFFu) {
+    product *= static_cast<std::uint64_t>(N - j + 1);
+    ++j;
+  }
+  return j - 1;
 }
 
 template <int N>
-TLabeling Decode(std::uint64_t position) {
-  return DecodeWith<N>(position, std::make_index_sequence<N>{});
+constexpr std::uint32_t FastRange() {
+  std::uint64_t product = 1;
+  for (int j = 1; j <= FastDigits<N>(); ++j) product *= static_cast<std::uint64_t>(N - j + 1);
+  return static_cast<std::uint32_t>(product);
 }
-
-template <std::size_t... N>
-constexpr auto Decoders(std::index_sequence<N...>) {
-  return std::array<TLabeling (*)(std::uint64_t), sizeof...(N)>{&Decode<static_cast<int>(N)>...};
-}
-
-constexpr auto kDecoders = Decoders(std::make_index_sequence<kMaxVertices + 1>{});
 
 }  // namespace
 
-TLabeling LabelingAt(std::uint64_t position, int n) { return kDecoders[n](position); }
+// One decoder per n, so that every radix is a constant and each division a
+// multiplication.
+template <int N>
+TLabeling OrderDecoder::DecodeWith(OrderDecoder& decoder, std::uint64_t position) {
+  using Order = PackedOrder<N>;
+  using Word = typename Order::Word;
+  constexpr int kFast = FastDigits<N>();
+  constexpr std::uint32_t kFastRange = FastRange<N>();
+  const std::uint64_t slowPart = position / kFastRange;
+  std::uint32_t fast = static_cast<std::uint32_t>(position - slowPart * kFastRange);
+  if (slowPart != decoder.slowPart_) {
+    std::array<unsigned, N + 1> digit{};
+    std::uint64_t rest = slowPart;
+    for (int j = kFast + 1; j <= N; ++j) {
+      digit[j] = static_cast<unsigned>(rest % static_cast<std::uint64_t>(N - j + 1));
+      rest /= static_cast<std::uint64_t>(N - j + 1);
+    }
+    Word order = 0;
+    for (int j = N; j > kFast; --j) order = Order::Insert(order, digit[j], j);
+    decoder.slowPart_ = slowPart;
+    decoder.slowOrder_ = order;
+  }
+  std::array<unsigned, kFast + 1> digit{};
+  for (int j = 1; j <= kFast; ++j) {
+    digit[j] = fast % static_cast<std::uint32_t>(N - j + 1);
+    fast /= static_cast<std::uint32_t>(N - j + 1);
+  }
+  Word order = static_cast<Word>(decoder.slowOrder_);
+  for (int j = kFast; j >= 1; --j) order = Order::Insert(order, digit[j], j);
+  TLabeling labeling;
+  for (int r = 0; r < N; ++r) {
+    labeling.Labels[static_cast<int>((order >> (r * Order::kBits)) & Order::kField) + 1] =
+        static_cast<std::uint8_t>(r + 1);
+  }
+  return labeling;
+}
+
+template <std::size_t... N>
+constexpr auto OrderDecoder::Decoders(std::index_sequence<N...>) {
+  return std::array<TLabeling (*)(OrderDecoder&, std::uint64_t), sizeof...(N)>{
+      &DecodeWith<static_cast<int>(N)>...};
+}
+
+OrderDecoder::OrderDecoder(int n) {
+  static constexpr auto kDecoders = Decoders(std::make_index_sequence<kMaxVertices + 1>{});
+  at_ = kDecoders[n];
+}
+
+TLabeling LabelingAt(std::uint64_t position, int n) { return OrderDecoder(n).At(position); }
 
 std::uint64_t LabelingCount(int n) {
   std::uint64_t count = 1;

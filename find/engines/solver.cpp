@@ -48,12 +48,13 @@ GracefulSolver::GracefulSolver(const TGraphDef& graph, StepPump& pump)
   // On graphs with cycles the vertices of highest degree are those of the
   // dense part, where branching first was slower (theta graphs numbered
   // part by part: up to 2 times).
-  std::array<Mask, kMaxVertices + 1> neighbours{};
   for (int e = 0; e < m_; ++e) {
-    neighbours[eu_[e]] |= Mask{1} << ev_[e];
-    neighbours[ev_[e]] |= Mask{1} << eu_[e];
+    neighbours_[eu_[e]] |= Mask{1} << ev_[e];
+    neighbours_[ev_[e]] |= Mask{1} << eu_[e];
+    incident_[eu_[e]] |= Mask{1} << e;
+    incident_[ev_[e]] |= Mask{1} << e;
   }
-  const bool tree = n_ >= 1 && m_ == n_ - 1 && ReachableFrom(neighbours.data(), 1) == fullLabels_;
+  const bool tree = n_ >= 1 && m_ == n_ - 1 && ReachableFrom(neighbours_.data(), 1) == fullLabels_;
   tree_ = tree;
   if (!tree) tieWeight_.fill(0);
   for (int i = 0; i < n_; ++i) tieOrder_[i] = tree ? n_ - i : i + 1;
@@ -687,9 +688,6 @@ namespace {
 // cheaper than propagating every node below (measured on random trees of
 // 16: 7 and 9 were slower).
 constexpr int kFinishOpen = 8;
-// How many of the largest missing differences FinishByLabels checks for a
-// place at each step: one more cost more than it saved.
-constexpr int kFinishFitChecks = 2;
 
 }  // namespace
 
@@ -717,173 +715,6 @@ int GracefulSolver::OpenCount(const State& s) const {
   int open = 0;
   for (int v = 1; v <= n_; ++v) open += !IsSingleBit(s.dom[v]);
   return open;
-}
-
-GracefulSolver::Run GracefulSolver::FinishByLabels(const State& s) {
-  Finish f;
-  f.state = &s;
-  Mask set = 0;  // vertices with a label
-  Mask labels = 0;
-  for (int v = 1; v <= n_; ++v) {
-    if (!IsSingleBit(s.dom[v])) continue;
-    set |= Mask{1} << v;
-    labels |= s.dom[v];
-    f.labeling.Labels[v] = static_cast<std::uint8_t>(LowestBit(s.dom[v]));
-  }
-  Mask used = 0;  // differences of the edges with both ends set
-  for (int e = 0; e < m_; ++e) {
-    if ((ends_[e] & set) == ends_[e]) used |= s.diffs[e];
-  }
-  // The open vertices in an order that closes edges early: each next one has
-  // the most edges to vertices set before it, of those the fewest labels
-  // (on random trees of 16: 13 % fewer instructions than the lowest vertex).
-  const int open = OpenCount(s);
-  f.checkStart[0] = 0;
-  f.lessStart[0] = 0;
-  for (int i = 0; i < open; ++i) {
-    int best = 0;
-    int bestScore = std::numeric_limits<int>::min();
-    for (Mask rest = ~set & fullLabels_; rest != 0; rest &= rest - 1) {  // vertices 1..n
-      const int v = LowestBit(rest);
-      int closed = 0;
-      for (int e = 0; e < m_; ++e) closed += ((ends_[e] >> v) & 1) && (ends_[e] & set) != 0;
-      const int score = closed * (kMaxVertices + 1) - BitCount(s.dom[v]);
-      if (score > bestScore) {
-        best = v;
-        bestScore = score;
-      }
-    }
-    f.order[i] = best;
-    int checks = f.checkStart[i];
-    for (int e = 0; e < m_; ++e) {
-      if (((ends_[e] >> best) & 1) && (ends_[e] & set) != 0) {
-        f.checkDiffs[checks] = s.diffs[e];
-        f.checkDiffsReversed[checks] = BitReverse(s.diffs[e]);
-        f.checkOther[checks++] = eu_[e] == best ? ev_[e] : eu_[e];
-      }
-    }
-    f.checkStart[i + 1] = checks;
-    set |= Mask{1} << best;
-    // An order constraint is checked where its second vertex gets a label.
-    int lessCount = f.lessStart[i];
-    for (int k = 0; k < static_cast<int>(less_.size()); ++k) {
-      const Mask pair = (Mask{1} << less_[k].first) | (Mask{1} << less_[k].second);
-      if (((pair >> best) & 1) && (pair & set) == pair) f.lessIndex[lessCount++] = k;
-    }
-    f.lessStart[i + 1] = lessCount;
-  }
-  Mask later = 0;   // vertices at this step or after
-  Mask placed = 0;  // vertices that the finish labels
-  for (int i = 0; i < open; ++i) placed |= Mask{1} << f.order[i];
-  for (int i = open - 1; i >= 0; --i) {
-    later |= Mask{1} << f.order[i];
-    Mask near = 0;
-    for (int e = 0; e < m_; ++e) {
-      if (ends_[e] & later) near |= ends_[e];
-    }
-    f.boundary[i] = near & ~later;
-    f.boundaryLabels[i] = 0;
-    for (Mask rest = f.boundary[i] & ~placed; rest != 0; rest &= rest - 1)
-      f.boundaryLabels[i] |= Mask{1} << f.labeling.Labels[LowestBit(rest)];
-    f.boundary[i] &= placed;
-  }
-  f.open = open;
-  if (!Place(f, fullLabels_ & ~labels, used)) {
-    aborted_ = true;
-    return Run::Stop;
-  }
-  return Run::Paused;  // go on
-}
-
-[[gnu::always_inline]] inline bool GracefulSolver::LargestFit(const Finish& f, int i,
-                                                              Mask freeLabels,
-                                                              Mask usedDiffs) const {
-  // The labels that an open edge may join: free ones, and those of set
-  // vertices with an edge to a vertex still open.
-  Mask reachable = freeLabels | f.boundaryLabels[i];
-  for (Mask rest = f.boundary[i]; rest != 0; rest &= rest - 1)
-    reachable |= Mask{1} << f.labeling.Labels[LowestBit(rest)];
-  Mask missing = fullDiffs_ & ~usedDiffs;
-  for (int k = 0; k < kFinishFitChecks && missing != 0; ++k) {
-    const int d = HighestBit(missing);
-    missing &= ~(Mask{1} << d);
-    // Two labels d apart, the lower or the upper one free.
-    if (((freeLabels & (reachable >> d)) | (reachable & (freeLabels >> d))) == 0) return false;
-  }
-  return true;
-}
-
-[[gnu::always_inline]] inline GracefulSolver::Mask GracefulSolver::Candidates(
-    const Finish& f, int i, Mask freeLabels, Mask usedDiffs, Mask usedReversed) const {
-  if (!LargestFit(f, i, freeLabels, usedDiffs)) return 0;  // nothing below
-  const int v = f.order[i];
-  // The labels that the order constraints and every closed edge still allow,
-  // as one mask: an edge reaches its far end's label plus or minus each
-  // difference that it may take and no closed edge has taken.
-  Mask candidates = f.state->dom[v] & freeLabels;
-  for (int k = f.lessStart[i]; k < f.lessStart[i + 1]; ++k) {
-    const auto& [a, b] = less_[f.lessIndex[k]];
-    candidates &=
-        a == v ? (Mask{1} << f.labeling.Labels[b]) - 1 : ~((Mask{2} << f.labeling.Labels[a]) - 1);
-  }
-  const int first = f.checkStart[i];
-  const int last = f.checkStart[i + 1];
-  for (int c = first; c < last; ++c) {
-    const int far = f.labeling.Labels[f.checkOther[c]];
-    // As in EdgePass: the reversed mask shifted down gives far - d.
-    candidates &= ((f.checkDiffs[c] & ~usedDiffs) << far) |
-                  ((f.checkDiffsReversed[c] & ~usedReversed) >> (31 - far));
-  }
-  return candidates;
-}
-
-bool GracefulSolver::Place(Finish& f, Mask freeLabels, Mask usedDiffs) {
-  if (f.open == 0) return sink_(f.labeling);
-  // Per step: the candidates not tried yet, the free labels and the
-  // differences taken before it.
-  std::array<Mask, kMaxVertices> rest;
-  std::array<Mask, kMaxVertices> freeAt;
-  std::array<Mask, kMaxVertices> usedAt;
-  std::array<Mask, kMaxVertices> usedReversedAt;  // bit 31 - d for difference d
-  int i = 0;
-  freeAt[0] = freeLabels;
-  usedAt[0] = usedDiffs;
-  usedReversedAt[0] = BitReverse(usedDiffs);
-  rest[0] = Candidates(f, 0, freeLabels, usedDiffs, usedReversedAt[0]);
-  for (;;) {
-    if (rest[i] == 0) {
-      if (i == 0) return true;
-      --i;
-      continue;
-    }
-    const int l = LowestBit(rest[i]);
-    rest[i] &= rest[i] - 1;
-    f.labeling.Labels[f.order[i]] = static_cast<std::uint8_t>(l);
-    const int first = f.checkStart[i];
-    const int last = f.checkStart[i + 1];
-    Mask diffs = usedAt[i];
-    Mask reversed = usedReversedAt[i];
-    bool fits = true;
-    // Two edges that v closes may still want one difference; a single one
-    // has a difference that the candidates left free.
-    for (int c = first; c < last && fits; ++c) {
-      const int d = std::abs(l - f.labeling.Labels[f.checkOther[c]]);
-      const Mask bit = Mask{1} << d;
-      fits = (diffs & bit) == 0;
-      diffs |= bit;
-      reversed |= (Mask{1} << 31) >> d;
-    }
-    if (!fits) continue;
-    if (i + 1 == f.open) {
-      if (!sink_(f.labeling)) return false;
-      continue;
-    }
-    ++i;
-    freeAt[i] = freeAt[i - 1] & ~(Mask{1} << l);
-    usedAt[i] = diffs;
-    usedReversedAt[i] = reversed;
-    rest[i] = Candidates(f, i, freeAt[i], diffs, reversed);
-  }
 }
 
 GracefulSolver::Run GracefulSolver::Resume(DepthFirst& search, std::int64_t budget,

@@ -146,10 +146,15 @@ class GracefulSolver {
   Run Visit(DepthFirst& search, const State& s, bool randomised);
   // Enumerate's last levels: with few vertices open, a plain backtracking
   // over their labels passes every completion of the state to the sink,
-  // checking each edge's difference as both its ends are set and that the
-  // largest differences missing still have a place; no propagation.
+  // checking each edge's difference as both its ends are set, that the
+  // largest differences missing still have a place and that the labels left
+  // can give the vertices of odd degree their parity; no propagation.
   // (Choosing the vertex with the fewest labels left at each step, or
-  // placing the differences as the search does, was slower.)
+  // placing the differences as the search does, was slower; so were listing
+  // the labelings of each part of the open vertices that no edge joins and
+  // joining the lists, whose parts had hundreds of labelings each without
+  // the others' labels taken, and checking every missing difference and
+  // free label for a place, with or without the fewest labels first.)
   Run FinishByLabels(const State& s);
   static constexpr std::size_t kMaxFinishLess = kMaxVertices * kMaxVertices;
   // FinishByLabels' plan: the open vertices in the order they get labels,
@@ -168,21 +173,38 @@ class GracefulSolver {
     std::array<Mask, kMaxVertices> checkDiffsReversed;
     std::array<int, kMaxVertices + 1> lessStart;
     std::array<int, kMaxFinishLess> lessIndex;  // each constraint once at most
-    // Per step: the vertices set before it with an edge to a vertex still
-    // open, those set before the finish as their labels, the others as
-    // vertices.
+    std::array<int, kMaxVertices + 1> step;     // per open vertex, its step
+    // Per step: the labels of the vertices set before the finish with an
+    // edge to a vertex of this step or after; whether the vertex of this
+    // step has an edge to a later one; and the steps before it whose last
+    // such edge this step closes.
     std::array<Mask, kMaxVertices> boundaryLabels;
-    std::array<Mask, kMaxVertices> boundary;
+    std::array<Mask, kMaxVertices> keep;  // all bits or none
+    std::array<Mask, kMaxVertices> expire;
+    std::array<bool, kMaxVertices> openEdges;  // an edge joins two vertices of this step or after
+    // Per step: whether its vertex has odd degree, and how many of odd and
+    // of even degree are at this step or after; the parity of the labels of
+    // the vertices of odd degree set before the finish.
+    std::array<int, kMaxVertices> oddDegree;  // 1 or 0
+    std::array<int, kMaxVertices + 1> oddLeft;
+    std::array<int, kMaxVertices + 1> evenLeft;
+    int oddSum = 0;
   };
   // Labels the open vertices, depth first without recursion; false once
   // the sink stops.
   bool Place(Finish& f, Mask freeLabels, Mask usedDiffs);
   // The labels that step i may give its vertex, none if LargestFit fails.
   // usedReversed: usedDiffs reversed, bit 31 - d for difference d.
-  Mask Candidates(const Finish& f, int i, Mask freeLabels, Mask usedDiffs, Mask usedReversed) const;
+  // boundary: the labels of the vertices labelled by the finish before
+  // step i with an edge to a vertex at step i or after.
+  Mask Candidates(const Finish& f, int i, Mask freeLabels, Mask usedDiffs, Mask usedReversed,
+                  Mask boundary) const;
+  // Whether the labels left can give the vertices of odd degree the parity
+  // that the sum of the differences asks (ParityPass), before step i.
+  bool ParityFits(const Finish& f, int i, Mask freeLabels, int oddSum, int freeSum) const;
   // Whether the largest differences that no closed edge has may still find
   // two labels that far apart on an open edge, before step i.
-  bool LargestFit(const Finish& f, int i, Mask freeLabels, Mask usedDiffs) const;
+  bool LargestFit(const Finish& f, int i, Mask freeLabels, Mask usedDiffs, Mask boundary) const;
   int OpenCount(const State& s) const;
   Run Resume(DepthFirst& search, std::int64_t budget, bool randomised);
   std::uint32_t Random();
@@ -204,12 +226,14 @@ class GracefulSolver {
   // --- The graph ---
   int n_;
   int m_;
-  std::array<int, kMaxVertices> eu_{};          // first end of each edge
-  std::array<int, kMaxVertices> ev_{};          // second end of each edge
-  std::array<Mask, kMaxVertices> ends_{};       // bits of the two end vertices
-  std::array<int, kMaxVertices + 1> degree_{};  // edges at each vertex
-  bool tree_ = false;                           // connected, with n - 1 edges
-  std::vector<int> oddVertices_;                // vertices of odd degree
+  std::array<int, kMaxVertices> eu_{};               // first end of each edge
+  std::array<int, kMaxVertices> ev_{};               // second end of each edge
+  std::array<Mask, kMaxVertices> ends_{};            // bits of the two end vertices
+  std::array<int, kMaxVertices + 1> degree_{};       // edges at each vertex
+  std::array<Mask, kMaxVertices + 1> neighbours_{};  // per vertex, the vertices next to it
+  std::array<Mask, kMaxVertices + 1> incident_{};    // per vertex, bit e for each edge at it
+  bool tree_ = false;                                // connected, with n - 1 edges
+  std::vector<int> oddVertices_;                     // vertices of odd degree
   // What breaks ties between equal domains in BranchVertex: on a tree, the
   // degree of each vertex and the vertices from the highest; on a graph with
   // cycles, no weight and the vertices from the lowest.

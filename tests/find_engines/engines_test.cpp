@@ -126,6 +126,28 @@ TEST(LabelingOrder, PositionAndLabelingDetermineEachOther) {
   EXPECT_EQ(LabelsOf(LabelingAt(3, 3), 3), (Labels{1, 3, 2}));
 }
 
+// One decoder keeps the slow digits' part from one position to the next: over
+// increasing positions, runs that share it (neighbours, repeats) and jumps
+// that change it, each labeling must still be the one at its position.
+TEST(LabelingOrder, OneDecoderFollowsIncreasingPositions) {
+  std::mt19937_64 random(23);
+  for (int n : {2, 9, 12, 13, 16, 17, 20}) {
+    const std::uint64_t count = LabelingCount(n);
+    std::vector<std::uint64_t> positions{0, 0, count - 1};
+    for (int run = 0; run < 40; ++run) {
+      const std::uint64_t start = random() % count;
+      for (std::uint64_t step : {0, 1, 2, 7, 1000, 100'000, 1'000'000'000}) {
+        if (start + step < count) positions.push_back(start + step);
+      }
+    }
+    std::sort(positions.begin(), positions.end());
+    OrderDecoder decoder(n);
+    for (const std::uint64_t position : positions) {
+      EXPECT_EQ(OrderPosition(decoder.At(position), n), position) << "n " << n;
+    }
+  }
+}
+
 // The radix sort against a comparison sort: below and above the size where
 // it takes over, with ties, the extremes of 64 bits, keys that differ only
 // in one byte (the passes it skips) and keys already in order or reversed.
@@ -141,11 +163,13 @@ TEST(PositionSort, SortsLikeAComparisonSort) {
       tables[3].push_back(LabelingCount(20) - 1 - i);
       tables[4].push_back(i * 1'000'003);
     }
-    for (std::vector<std::uint64_t>& positions : tables) {
-      std::vector<std::uint64_t> expected = positions;
+    for (const std::vector<std::uint64_t>& table : tables) {
+      std::vector<std::uint64_t> expected = table;
       std::sort(expected.begin(), expected.end());
+      PositionBuffer positions(table.begin(), table.end());
       SortPositions(positions);
-      EXPECT_EQ(positions, expected) << "size " << size;
+      EXPECT_EQ(std::vector<std::uint64_t>(positions.begin(), positions.end()), expected)
+          << "size " << size;
     }
   }
 }
