@@ -13,7 +13,9 @@
 // the differences left are below about n/2. A labelled vertex whose
 // neighbours need every difference it can still reach pins the next
 // difference to itself when it can reach it. Each node first notes, per
-// embedding, the low ends it could take at all. Hooks: SolveEdges or
+// embedding, the low ends it could take at all. The first levels, where
+// the vertex labelled 1 takes n, n - 1, ... on its neighbours, are built in
+// one walk over that vertex and its neighbours. Hooks: SolveEdges or
 // SolveLevels per tree, one solver per thread, reused; a stop flag polled at
 // every node.
 #pragma once
