@@ -168,12 +168,12 @@ int TLeastCodeSolver::LeadingOnes() {
   const int ones = std::min(degree, n - 1 - testFrom_);
   if (ones < 2) return 0;
   frontiers_[ones].clear();
-  // What every embedding of these levels has: the differences n - 1 down to
-  // n - ones, and the labels 1 and n down to n - ones + 1 given.
+  // What every embedding of these levels has: the differences n - ones to
+  // n - 1 used, and the labels 2 to n - ones free.
   TEmbedding shared{};
   shared.nextLowEnds = ~0u;
   shared.usedDiffs = (Bit(n) - 1) & ~(Bit(n - ones) - 1);
-  shared.freeLabels = (Bit(n + 1) - 2) & ~Bit(1) & ~((Bit(n + 1) - 1) & ~(Bit(n + 1 - ones) - 1));
+  shared.freeLabels = (Bit(n + 1 - ones) - 1) & ~(Bit(2) - 1);
   int spokes[kMaxVertices];
   for (int hub = 0; hub < n; ++hub) {
     if (degree_[hub] < ones) continue;
