@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 
 namespace {
@@ -56,9 +57,8 @@ void SortPositions(PositionBuffer& positions) {
   }
   std::uint64_t any = 0;
   for (const std::uint64_t key : positions) any |= key;
-  int bits = 0;  // below the highest bit of any key
-  while (bits < 64 && (any >> bits) != 0) ++bits;
-  const int top = std::max(0, bits - kDigitBits);  // the shift of the highest digit
+  const int bits = static_cast<int>(std::bit_width(any));  // below the highest bit of any key
+  const int top = std::max(0, bits - kDigitBits);          // the shift of the highest digit
   // Each key to its part, in place: a key taken from a part's unsorted rest
   // goes to the next free place of its own part, and the key found there is
   // placed in turn.
