@@ -76,6 +76,44 @@ GracefulSolver::GracefulSolver(const TGraphDef& graph, StepPump& pump)
   parity_ = (m_ * (m_ + 1) / 2) % 2;
 }
 
+namespace {
+
+// One edge's labels and difference, reached from the labels of its end x
+// (the smaller domain) to those of its end y: label b of x reaches the
+// labels b + d (up) and b - d (down) of y for each allowed difference d. A
+// left shift gives every b + d at once; b - d needs a right shift of the
+// differences by b, which would push bit d below bit 0 when d > b, so the
+// masks are reversed (bit i to bit 31 - i) and shifted down by 31 - b
+// instead: bit d lands on bit b - d, and differences d > b fall off the low
+// end, as they must. A label of x that reaches nothing adds no difference
+// either, so only its own bit needs the test, and that without a branch.
+template <bool kUp, bool kDown>
+inline void ReviseEdge(std::uint32_t dx, std::uint32_t dy, std::uint32_t de, std::uint32_t& nx,
+                       std::uint32_t& ny, std::uint32_t& ne) {
+  const std::uint32_t reversedDiffs = kDown ? BitReverse(de) : 0;
+  const std::uint32_t reversedY = kDown ? BitReverse(dy) : 0;
+  for (std::uint32_t rest = dx; rest != 0; rest &= rest - 1) {
+    const int b = LowestBit(rest);
+    std::uint32_t toward = 0;
+    std::uint32_t back = 0;
+    if constexpr (kUp) {
+      toward |= de << b;
+      back |= dy >> b;
+    }
+    if constexpr (kDown) {
+      toward |= reversedDiffs >> (31 - b);
+      back |= reversedY >> (31 - b);
+    }
+    const std::uint32_t reached = dy & toward;
+    ny |= reached;
+    nx |= std::uint32_t{reached != 0} << b;
+    ne |= back;
+  }
+  ne &= de;
+}
+
+}  // namespace
+
 [[gnu::target_clones("popcnt", "default")]] bool GracefulSolver::EdgePass(State& s,
                                                                           Dirty& dirty) const {
   const Dirty seen = dirty;
@@ -88,37 +126,23 @@ GracefulSolver::GracefulSolver(const TGraphDef& graph, StepPump& pump)
     const Mask du = s.dom[u];
     const Mask dv = s.dom[v];
     const Mask de = s.diffs[e];
-    // Go through the labels of the smaller end x; y is the other end. Label
-    // b of x reaches the labels b + d and b - d of y for each allowed
-    // difference d. A left shift gives every b + d at once; b - d needs a
-    // right shift of the differences by b, which would push bit d below bit
-    // 0 when d > b, so the masks are reversed (bit i to bit 31 - i) and
-    // shifted down by 31 - b instead: bit d of `de` lands on bit b - d, and
-    // differences d > b fall off the low end, as they must.
+    // Go through the labels of the smaller end x; y is the other end.
     const bool uSmaller = BitCount(du) <= BitCount(dv);
     const Mask dx = uSmaller ? du : dv;
     const Mask dy = uSmaller ? dv : du;
-    const Mask reversedDiffs = BitReverse(de);
-    const Mask reversedY = BitReverse(dy);
-    Mask nx = 0;
-    Mask ny = 0;
-    Mask ne = 0;
     // An edge whose end order is known reaches only one way.
     const EdgeOrder below = uSmaller ? EdgeOrder::FirstBelow : EdgeOrder::FirstAbove;
     const EdgeOrder above = uSmaller ? EdgeOrder::FirstAbove : EdgeOrder::FirstBelow;
-    const bool xBelow = orient_[e] == below;
-    const bool xAbove = orient_[e] == above;
-    const Mask up = xAbove ? 0 : ~Mask{0};
-    const Mask down = xBelow ? 0 : ~Mask{0};
-    for (Mask rest = dx; rest != 0; rest &= rest - 1) {
-      const int b = LowestBit(rest);
-      const Mask reached = dy & (((de << b) & up) | ((reversedDiffs >> (31 - b)) & down));
-      if (reached == 0) continue;
-      nx |= Mask{1} << b;
-      ny |= reached;
-      ne |= ((dy >> b) & up) | ((reversedY >> (31 - b)) & down);
+    Mask nx = 0;
+    Mask ny = 0;
+    Mask ne = 0;
+    if (orient_[e] == below) {
+      ReviseEdge<true, false>(dx, dy, de, nx, ny, ne);
+    } else if (orient_[e] == above) {
+      ReviseEdge<false, true>(dx, dy, de, nx, ny, ne);
+    } else {
+      ReviseEdge<true, true>(dx, dy, de, nx, ny, ne);
     }
-    ne &= de;
     if (ne == 0) return false;
     const Mask nu = uSmaller ? nx : ny;
     const Mask nv = uSmaller ? ny : nx;
