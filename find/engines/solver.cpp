@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include "common/bits.h"
@@ -161,14 +162,41 @@ namespace {
 // a value. Changed positions are marked in `changed`.
 bool ExactlyOncePass(std::uint32_t* domains, int first, int last, std::uint32_t full,
                      std::uint32_t& changed) {
+  // Without branches: which domains are fixed follows no pattern that the
+  // processor could predict. Four domains at a time, one in each lane of a
+  // vector; a lane, and then the lanes together, are folded by the same rule
+  // as single domains, since a value is taken twice in a union of two parts
+  // when either part takes it twice or both take it.
+  using Lanes = std::uint32_t __attribute__((vector_size(16)));
+  Lanes onceLanes{};
+  Lanes twiceLanes{};
+  Lanes fixedLanes{};
+  Lanes openLanes{};
+  Lanes clashLanes{};
+  int i = first;
+  for (; i + 3 <= last; i += 4) {
+    Lanes d;
+    std::memcpy(&d, domains + i, sizeof d);
+    const Lanes single = reinterpret_cast<Lanes>((d & (d - 1)) == 0);
+    twiceLanes |= onceLanes & d;
+    onceLanes |= d;
+    clashLanes |= fixedLanes & d & single;
+    fixedLanes |= d & single;
+    openLanes |= d & ~single;
+  }
   std::uint32_t once = 0;
   std::uint32_t twice = 0;
   std::uint32_t fixed = 0;
   std::uint32_t open = 0;   // values of the domains not yet fixed
   std::uint32_t clash = 0;  // values fixed in two domains
-  // Without branches: which domains are fixed follows no pattern that the
-  // processor could predict.
-  for (int i = first; i <= last; ++i) {
+  for (int lane = 0; lane < 4; ++lane) {
+    twice |= twiceLanes[lane] | (once & onceLanes[lane]);
+    once |= onceLanes[lane];
+    clash |= clashLanes[lane] | (fixed & fixedLanes[lane]);
+    fixed |= fixedLanes[lane];
+    open |= openLanes[lane];
+  }
+  for (; i <= last; ++i) {
     const std::uint32_t d = domains[i];
     twice |= once & d;
     once |= d;
@@ -182,7 +210,7 @@ bool ExactlyOncePass(std::uint32_t* domains, int first, int last, std::uint32_t 
   // Mostly nothing is left to narrow: no open domain holds a fixed value or
   // a value that has no other place.
   if ((open & (fixed | unique)) == 0) return true;
-  for (int i = first; i <= last; ++i) {
+  for (i = first; i <= last; ++i) {
     const std::uint32_t d = domains[i];
     if (IsSingleBit(d)) continue;
     std::uint32_t nd = d & ~fixed;
