@@ -520,6 +520,39 @@ bool GracefulSolver::OrientedSumPass(State& s, Dirty& dirty) const {
   return BoundLinearForm(s.dom.data(), done, coefficient.data(), n_, low, high, dirty.vertices);
 }
 
+namespace {
+
+// The labels from `low` to `high`, clipped to 0..31.
+std::uint32_t Window(int low, int high) {
+  if (low > 31 || high < 0 || low > high) return 0;
+  const std::uint32_t top = high >= 31 ? ~std::uint32_t{0} : (std::uint32_t{2} << high) - 1;
+  return top & ~((std::uint32_t{1} << std::max(low, 0)) - 1);
+}
+
+}  // namespace
+
+bool GracefulSolver::RunPass(State& s, Dirty& dirty) const {
+  std::array<Mask, kMaxRunSteps> reach;  // the differences along each step's path
+  for (size_t i = 0; i < runs_.size(); ++i) {
+    const RunStep& step = runs_[i];
+    const Mask diffs = (step.parent < 0 ? 0 : reach[step.parent]) | s.diffs[step.edge];
+    reach[i] = diffs;
+    if (step.length < 2) continue;  // one edge: EdgePass
+    const int least = SumOfLowestBits(diffs, step.length);
+    if (least < 0) return false;
+    const int most = SumOfHighestBits(diffs, step.length);
+    const Mask da = s.dom[step.start];
+    const Mask db = s.dom[step.end];
+    const Mask nb = db & Window(LowestBit(da) + least, HighestBit(da) + most);
+    if (nb == 0) return false;
+    const Mask na = da & Window(LowestBit(nb) - most, HighestBit(nb) - least);
+    if (na == 0) return false;
+    Narrow(s.dom[step.start], na, dirty.vertices, step.start);
+    Narrow(s.dom[step.end], nb, dirty.vertices, step.end);
+  }
+  return true;
+}
+
 bool GracefulSolver::Propagate(State& s, Dirty dirty) const {
   // Changes that the passes over every label, every difference and the
   // order constraints have not seen: each pass gives the same answer on what
@@ -549,7 +582,7 @@ bool GracefulSolver::Propagate(State& s, Dirty dirty) const {
       }
       if (forOrder != 0) {
         Dirty changed;
-        if (!OrderPass(s, changed) || !ParityPass(s, changed)) return false;
+        if (!OrderPass(s, changed) || !ParityPass(s, changed) || !RunPass(s, changed)) return false;
         forOrder = changed.vertices;
         forLabels |= changed.vertices;
         dirty.vertices |= changed.vertices;
@@ -853,6 +886,46 @@ void GracefulSolver::OrientEdges() {
     orient_[e] = ((below_[ev_[e]] >> eu_[e]) & 1)   ? EdgeOrder::FirstBelow
                  : ((below_[eu_[e]] >> ev_[e]) & 1) ? EdgeOrder::FirstAbove
                                                     : EdgeOrder::Open;
+  }
+  FindRuns();
+}
+
+void GracefulSolver::FindRuns() {
+  runs_.clear();
+  // Per vertex, the oriented edges that rise from it.
+  std::array<Mask, kMaxVertices + 1> rising{};
+  for (int e = 0; e < m_; ++e) {
+    if (orient_[e] == EdgeOrder::FirstBelow) rising[eu_[e]] |= Mask{1} << e;
+    if (orient_[e] == EdgeOrder::FirstAbove) rising[ev_[e]] |= Mask{1} << e;
+  }
+  // Depth first from every vertex; a step's children follow it at once.
+  std::vector<std::pair<int, Mask>> pending;  // (step, rising edges left after it)
+  for (int start = 1; start <= n_; ++start) {
+    int from = start;
+    int parent = -1;
+    Mask left = rising[start];
+    for (;;) {
+      if (left == 0) {
+        if (pending.empty()) break;
+        parent = pending.back().first;
+        left = pending.back().second;
+        pending.pop_back();
+        if (left == 0) continue;
+        from = parent < 0 ? start : runs_[parent].end;
+      }
+      if (runs_.size() == kMaxRunSteps) return;
+      const int e = LowestBit(left);
+      left &= left - 1;
+      const int to = eu_[e] == from ? ev_[e] : eu_[e];
+      const int length = parent < 0 ? 1 : runs_[parent].length + 1;
+      runs_.push_back({static_cast<std::int16_t>(parent), static_cast<std::uint8_t>(e),
+                       static_cast<std::uint8_t>(start), static_cast<std::uint8_t>(to),
+                       static_cast<std::uint8_t>(length)});
+      pending.emplace_back(parent, left);
+      parent = static_cast<int>(runs_.size()) - 1;
+      from = to;
+      left = rising[to];
+    }
   }
 }
 

@@ -119,6 +119,11 @@ class GracefulSolver {
   // cycles the sets are also bounded from the other side: the remaining
   // edges take the remaining differences, and all of them sum to 1 + ... + m.
   bool OrientedSumPass(State& s, Dirty& dirty) const;
+  // Along a path of edges whose end order the constraints set, the labels
+  // rise, and the span from its first vertex to its last is the sum of as
+  // many distinct differences as it has edges: between the least and the
+  // most that its edges' differences can give. Narrows both ends to that.
+  bool RunPass(State& s, Dirty& dirty) const;
   bool Solved(const State& s) const;
 
   // --- Branching: the children of a node ---
@@ -212,6 +217,8 @@ class GracefulSolver {
   State Root() const;
   // Orients the edges whose end order the constraints imply.
   void OrientEdges();
+  // The rising paths of the oriented edges, for RunPass.
+  void FindRuns();
   Outcome Find(TLabeling& out, bool resume);
   // Whether the constraints now set imply those a kept search ran under.
   bool Implies(const Kept& kept) const;
@@ -253,6 +260,17 @@ class GracefulSolver {
   std::array<Mask, kMaxVertices + 1> restrict_{};  // allowed labels per vertex, 0 for all
   std::array<EdgeOrder, kMaxVertices> orient_{};   // per edge, what less_ implies
   std::array<Mask, kMaxVertices + 1> below_{};     // per vertex, the vertices less_ puts below
+  // The rising paths of oriented edges, as a tree of steps: each step
+  // extends the path of its parent (or starts one) by an edge.
+  struct RunStep {
+    std::int16_t parent;  // -1 at the first edge of a path
+    std::uint8_t edge;
+    std::uint8_t start;   // the lowest vertex of the path
+    std::uint8_t end;     // the vertex the edge reaches
+    std::uint8_t length;  // edges from start to end
+  };
+  static constexpr std::size_t kMaxRunSteps = 1024;
+  std::vector<RunStep> runs_;
 
   // --- One run of FindOne or Enumerate ---
   StepPump& pump_;
