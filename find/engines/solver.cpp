@@ -560,6 +560,7 @@ bool GracefulSolver::Propagate(State& s, Dirty dirty) const {
   Mask forLabels = dirty.vertices;
   Mask forDiffs = dirty.edges;
   Mask forOrder = dirty.vertices;
+  bool forRuns = !runs_.empty();
   // The sums last: they look at every edge, the other passes at what changed.
   while (dirty.vertices != 0 || dirty.edges != 0) {
     while (dirty.vertices != 0 || dirty.edges != 0) {
@@ -567,24 +568,37 @@ bool GracefulSolver::Propagate(State& s, Dirty dirty) const {
       forLabels |= dirty.vertices;
       forOrder |= dirty.vertices;
       forDiffs |= dirty.edges;
+      forRuns |= (dirty.vertices | dirty.edges) != 0;
       if (forLabels != 0) {
         Dirty changed;
         if (!LabelPass(s, changed)) return false;
         forLabels = changed.vertices;
         forOrder |= changed.vertices;
+        forRuns |= changed.vertices != 0;
         dirty.vertices |= changed.vertices;
       }
       if (forDiffs != 0) {
         Dirty changed;
         if (!DiffPass(s, changed)) return false;
         forDiffs = changed.edges;
+        forRuns |= changed.edges != 0;
         dirty.edges |= changed.edges;
       }
       if (forOrder != 0) {
         Dirty changed;
-        if (!OrderPass(s, changed) || !ParityPass(s, changed) || !RunPass(s, changed)) return false;
+        if (!OrderPass(s, changed) || !ParityPass(s, changed)) return false;
         forOrder = changed.vertices;
         forLabels |= changed.vertices;
+        forRuns |= changed.vertices != 0;
+        dirty.vertices |= changed.vertices;
+      }
+      // RunPass reads the differences too.
+      if (forRuns && !runs_.empty()) {
+        Dirty changed;
+        if (!RunPass(s, changed)) return false;
+        forRuns = changed.vertices != 0;
+        forLabels |= changed.vertices;
+        forOrder |= changed.vertices;
         dirty.vertices |= changed.vertices;
       }
     }
@@ -600,6 +614,7 @@ bool GracefulSolver::Propagate(State& s, Dirty dirty) const {
     forLabels |= dirty.vertices;
     forOrder |= dirty.vertices;
     forDiffs |= dirty.edges;
+    forRuns |= (dirty.vertices | dirty.edges) != 0;
   }
   return SumPass(s);
 }
