@@ -115,13 +115,14 @@ inline void ReviseEdge(std::uint32_t dx, std::uint32_t dy, std::uint32_t de, std
 
 }  // namespace
 
-[[gnu::target_clones("popcnt", "default")]] bool GracefulSolver::EdgePass(State& s,
+[[gnu::target_clones("popcnt", "default")]] bool GracefulSolver::EdgePass(State& s, Mask pending,
                                                                           Dirty& dirty) const {
-  const Dirty seen = dirty;
-  dirty = {};
-  for (int e = 0; e < m_; ++e) {
-    // Only edges next to a change can lose labels or differences.
-    if (!((seen.edges >> e) & 1) && !((seen.vertices | dirty.vertices) & ends_[e])) continue;
+  // Until no edge is left to look at: an edge is looked at again when
+  // another edge narrows one of its ends; what it narrowed itself, it would
+  // find again. Every order of the edges ends at the same fixpoint.
+  while (pending != 0) {
+    const int e = LowestBit(pending);
+    pending &= pending - 1;
     const int u = eu_[e];
     const int v = ev_[e];
     const Mask du = s.dom[u];
@@ -147,9 +148,18 @@ inline void ReviseEdge(std::uint32_t dx, std::uint32_t dy, std::uint32_t de, std
     if (ne == 0) return false;
     const Mask nu = uSmaller ? nx : ny;
     const Mask nv = uSmaller ? ny : nx;
+    const Mask others = ~(Mask{1} << e);
     Narrow(s.diffs[e], ne, dirty.edges, e);
-    Narrow(s.dom[u], nu, dirty.vertices, u);
-    Narrow(s.dom[v], nv, dirty.vertices, v);
+    if (nu != du) {
+      s.dom[u] = nu;
+      dirty.vertices |= Mask{1} << u;
+      pending |= incident_[u] & others;
+    }
+    if (nv != dv) {
+      s.dom[v] = nv;
+      dirty.vertices |= Mask{1} << v;
+      pending |= incident_[v] & others;
+    }
   }
   return true;
 }
@@ -564,11 +574,16 @@ bool GracefulSolver::Propagate(State& s, Dirty dirty) const {
   // The sums last: they look at every edge, the other passes at what changed.
   while (dirty.vertices != 0 || dirty.edges != 0) {
     while (dirty.vertices != 0 || dirty.edges != 0) {
-      if (!EdgePass(s, dirty)) return false;
+      Mask pending = dirty.edges;
+      for (Mask rest = dirty.vertices; rest != 0; rest &= rest - 1)
+        pending |= incident_[LowestBit(rest)];
+      dirty = {};
+      if (!EdgePass(s, pending, dirty)) return false;
       forLabels |= dirty.vertices;
       forOrder |= dirty.vertices;
       forDiffs |= dirty.edges;
       forRuns |= (dirty.vertices | dirty.edges) != 0;
+      dirty = {};
       if (forLabels != 0) {
         Dirty changed;
         if (!LabelPass(s, changed)) return false;

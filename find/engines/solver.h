@@ -101,7 +101,9 @@ class GracefulSolver {
 
   // --- Propagation: narrows a state to a fixpoint, false on a dead end ---
   bool Propagate(State& s, Dirty dirty) const;
-  bool EdgePass(State& s, Dirty& dirty) const;
+  // Arc consistency on the edges in `pending` and on those whose ends they
+  // narrow; marks what changed in `dirty`.
+  bool EdgePass(State& s, Mask pending, Dirty& dirty) const;
   bool LabelPass(State& s, Dirty& dirty) const;
   bool DiffPass(State& s, Dirty& dirty) const;
   bool OrderPass(State& s, Dirty& dirty) const;
