@@ -607,8 +607,9 @@ bool GracefulSolver::Propagate(State& s, Dirty dirty) const {
         forRuns |= changed.vertices != 0;
         dirty.vertices |= changed.vertices;
       }
-      // RunPass reads the differences too.
-      if (forRuns && !runs_.empty()) {
+      // The rising paths once the cheaper passes are done (they read the
+      // differences too); the fixpoint is the same.
+      if (forRuns && !runs_.empty() && dirty.vertices == 0 && dirty.edges == 0) {
         Dirty changed;
         if (!RunPass(s, changed)) return false;
         forRuns = changed.vertices != 0;
