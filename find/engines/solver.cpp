@@ -923,6 +923,10 @@ void GracefulSolver::OrientEdges() {
 
 void GracefulSolver::FindRuns() {
   runs_.clear();
+  // On trees the nodes rose as often as they fell (random trees of 20 about
+  // as many, numbered depth first 8 % fewer, the path of 20 numbered along
+  // itself three times as many), so trees keep to the other bounds.
+  if (tree_) return;
   // Per vertex, the oriented edges that rise from it.
   std::array<Mask, kMaxVertices + 1> rising{};
   for (int e = 0; e < m_; ++e) {
