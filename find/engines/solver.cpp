@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <immintrin.h>
 #include <limits>
 
 #include "common/bits.h"
@@ -166,6 +167,13 @@ inline void ReviseEdge(std::uint32_t dx, std::uint32_t dy, std::uint32_t de, std
 
 namespace {
 
+using Lanes = std::uint32_t __attribute__((vector_size(16)));
+
+// Bit k for each lane k whose top bit is set (a lane of a comparison: all set or none).
+inline std::uint32_t LaneSigns(Lanes lanes) {
+  return static_cast<std::uint32_t>(_mm_movemask_ps(reinterpret_cast<__m128>(lanes)));
+}
+
 // Every value of `full` is taken by exactly one of domains[first..last]: fails
 // when a value has no place or two domains are fixed to one value; drops fixed
 // values from the other domains, and fixes a domain that is the only place of
@@ -177,7 +185,6 @@ bool ExactlyOncePass(std::uint32_t* domains, int first, int last, std::uint32_t 
   // vector; a lane, and then the lanes together, are folded by the same rule
   // as single domains, since a value is taken twice in a union of two parts
   // when either part takes it twice or both take it.
-  using Lanes = std::uint32_t __attribute__((vector_size(16)));
   Lanes onceLanes{};
   Lanes twiceLanes{};
   Lanes fixedLanes{};
@@ -194,18 +201,23 @@ bool ExactlyOncePass(std::uint32_t* domains, int first, int last, std::uint32_t 
     fixedLanes |= d & single;
     openLanes |= d & ~single;
   }
-  std::uint32_t once = 0;
-  std::uint32_t twice = 0;
-  std::uint32_t fixed = 0;
-  std::uint32_t open = 0;   // values of the domains not yet fixed
-  std::uint32_t clash = 0;  // values fixed in two domains
-  for (int lane = 0; lane < 4; ++lane) {
-    twice |= twiceLanes[lane] | (once & onceLanes[lane]);
-    once |= onceLanes[lane];
-    clash |= clashLanes[lane] | (fixed & fixedLanes[lane]);
-    fixed |= fixedLanes[lane];
-    open |= openLanes[lane];
-  }
+  // Lanes 2 and 3 onto 0 and 1, then lane 1 onto 0.
+  auto fold = [&](Lanes (*swap)(Lanes)) {
+    const Lanes otherOnce = swap(onceLanes);
+    const Lanes otherFixed = swap(fixedLanes);
+    twiceLanes |= swap(twiceLanes) | (onceLanes & otherOnce);
+    onceLanes |= otherOnce;
+    clashLanes |= swap(clashLanes) | (fixedLanes & otherFixed);
+    fixedLanes |= otherFixed;
+    openLanes |= swap(openLanes);
+  };
+  fold([](Lanes x) { return __builtin_shufflevector(x, x, 2, 3, 0, 1); });
+  fold([](Lanes x) { return __builtin_shufflevector(x, x, 1, 0, 3, 2); });
+  std::uint32_t once = onceLanes[0];
+  std::uint32_t twice = twiceLanes[0];
+  std::uint32_t fixed = fixedLanes[0];
+  std::uint32_t open = openLanes[0];    // values of the domains not yet fixed
+  std::uint32_t clash = clashLanes[0];  // values fixed in two domains
   for (; i <= last; ++i) {
     const std::uint32_t d = domains[i];
     twice |= once & d;
@@ -220,7 +232,26 @@ bool ExactlyOncePass(std::uint32_t* domains, int first, int last, std::uint32_t 
   // Mostly nothing is left to narrow: no open domain holds a fixed value or
   // a value that has no other place.
   if ((open & (fixed | unique)) == 0) return true;
-  for (i = first; i <= last; ++i) {
+  // Four domains at a time again: a fixed domain stays; an open one loses
+  // the fixed values, or keeps only the value that has no other place.
+  i = first;
+  for (; i + 3 <= last; i += 4) {
+    Lanes d;
+    std::memcpy(&d, domains + i, sizeof d);
+    const Lanes single =
+        reinterpret_cast<Lanes>((d & (d - 1)) == 0) & reinterpret_cast<Lanes>(d != 0);
+    Lanes nd = d & ~fixed;
+    const Lanes only = nd & unique;
+    const Lanes hasOnly = reinterpret_cast<Lanes>(only != 0);
+    nd = (only & hasOnly) | (nd & ~hasOnly);
+    const Lanes bad = ~single & (reinterpret_cast<Lanes>((only & (only - 1)) != 0) |
+                                 reinterpret_cast<Lanes>(nd == 0));
+    if (LaneSigns(bad) != 0) return false;
+    const Lanes narrowed = (d & single) | (nd & ~single);
+    std::memcpy(domains + i, &narrowed, sizeof narrowed);
+    changed |= LaneSigns(reinterpret_cast<Lanes>(narrowed != d)) << i;
+  }
+  for (; i <= last; ++i) {
     const std::uint32_t d = domains[i];
     if (IsSingleBit(d)) continue;
     std::uint32_t nd = d & ~fixed;
