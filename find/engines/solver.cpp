@@ -26,10 +26,12 @@ inline void Narrow(std::uint32_t& domain, std::uint32_t narrowed, std::uint32_t&
 
 }  // namespace
 
-// The passes that count bits on every node (EdgePass, BranchDifference,
-// BranchVertex) are compiled twice, with and without the popcount
-// instruction, and the one the processor runs is picked at load time: the
-// search is about 7 % faster with it, and still runs where it is missing.
+// The passes that run on every node are compiled three times: for
+// processors with the shifts by a register count, bit-field and vector
+// instructions of x86-64-v3 (a tenth fewer instructions over the dense
+// families), with the popcount instruction alone (about 7 % faster than
+// without), and without either; the one the processor runs is picked at
+// load time.
 
 GracefulSolver::GracefulSolver(const TGraphDef& graph, StepPump& pump)
     : n_(graph.VertexCount), m_(graph.EdgeCount()), pump_(pump) {
@@ -116,8 +118,8 @@ inline void ReviseEdge(std::uint32_t dx, std::uint32_t dy, std::uint32_t de, std
 
 }  // namespace
 
-[[gnu::target_clones("popcnt", "default")]] bool GracefulSolver::EdgePass(State& s, Mask pending,
-                                                                          Dirty& dirty) const {
+[[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]] bool GracefulSolver::EdgePass(
+    State& s, Mask pending, Dirty& dirty) const {
   // Until no edge is left to look at: an edge is looked at again when
   // another edge narrows one of its ends; what it narrowed itself, it would
   // find again. Every order of the edges ends at the same fixpoint.
@@ -178,8 +180,8 @@ inline std::uint32_t LaneSigns(Lanes lanes) {
 // when a value has no place or two domains are fixed to one value; drops fixed
 // values from the other domains, and fixes a domain that is the only place of
 // a value. Changed positions are marked in `changed`.
-bool ExactlyOncePass(std::uint32_t* domains, int first, int last, std::uint32_t full,
-                     std::uint32_t& changed) {
+[[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]] bool ExactlyOncePass(
+    std::uint32_t* domains, int first, int last, std::uint32_t full, std::uint32_t& changed) {
   // Without branches: which domains are fixed follows no pattern that the
   // processor could predict. Four domains at a time, one in each lane of a
   // vector; a lane, and then the lanes together, are folded by the same rule
@@ -270,8 +272,8 @@ bool ExactlyOncePass(std::uint32_t* domains, int first, int last, std::uint32_t 
 // and no other domain may. The sets tried are each open domain and the
 // span of its values within the values still open; a set of as many
 // values as there are open domains teaches nothing.
-[[gnu::target_clones("popcnt", "default")]] bool HallPass(std::uint32_t* domains, int first,
-                                                          int last, std::uint32_t& changed) {
+[[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]] bool HallPass(
+    std::uint32_t* domains, int first, int last, std::uint32_t& changed) {
   std::array<std::uint32_t, kMaxVertices + 1> opened;
   std::array<int, kMaxVertices + 1> at;
   std::uint32_t open = 0;
@@ -319,7 +321,8 @@ bool GracefulSolver::DiffPass(State& s, Dirty& dirty) const {
   return ExactlyOncePass(s.diffs.data(), 0, m_ - 1, fullDiffs_, dirty.edges);
 }
 
-bool GracefulSolver::OrderPass(State& s, Dirty& dirty) const {
+[[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]] bool GracefulSolver::OrderPass(
+    State& s, Dirty& dirty) const {
   for (const auto& [a, b] : less_) {
     const Mask da = s.dom[a];
     const Mask db = s.dom[b];
@@ -357,7 +360,8 @@ bool GracefulSolver::ParityPass(State& s, Dirty& dirty) const {
   return true;
 }
 
-bool GracefulSolver::SumPass(const State& s) const {
+[[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]] bool GracefulSolver::SumPass(
+    const State& s) const {
   // Which end of each edge is known to have the larger label.
   std::array<int, kMaxVertices + 1> above{};
   std::array<int, kMaxVertices + 1> below{};
@@ -421,8 +425,9 @@ int CeilDiv(int a, int b) { return -FloorDiv(-a, b); }
 
 // Narrows the labels of `vertices` so that sum of coefficient[v] * label(v)
 // can still lie within least..most; false when it cannot.
-bool BoundLinearForm(std::uint32_t* dom, std::uint32_t vertices, const int* coefficient, int n,
-                     int least, int most, std::uint32_t& changed) {
+[[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]] bool BoundLinearForm(
+    std::uint32_t* dom, std::uint32_t vertices, const int* coefficient, int n, int least, int most,
+    std::uint32_t& changed) {
   int high = 0;
   int low = 0;
   int widest = 0;  // the most that one vertex moves the form
@@ -461,7 +466,8 @@ bool BoundLinearForm(std::uint32_t* dom, std::uint32_t vertices, const int* coef
 
 }  // namespace
 
-bool GracefulSolver::OrientedSumPass(State& s, Dirty& dirty) const {
+[[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]] bool GracefulSolver::OrientedSumPass(
+    State& s, Dirty& dirty) const {
   // Per vertex: edges where it is the larger end minus edges where it is
   // the smaller, over the edges of known order; and its neighbours along them.
   std::array<int, kMaxVertices + 1> coefficient{};
@@ -572,7 +578,8 @@ std::uint32_t Window(int low, int high) {
 
 }  // namespace
 
-bool GracefulSolver::RunPass(State& s, Dirty& dirty) const {
+[[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]] bool GracefulSolver::RunPass(
+    State& s, Dirty& dirty) const {
   std::array<Mask, kMaxRunSteps> reach;  // the differences along each step's path
   for (size_t i = 0; i < runs_.size(); ++i) {
     const RunStep& step = runs_[i];
@@ -687,7 +694,7 @@ std::uint32_t GracefulSolver::Random() {
   return static_cast<std::uint32_t>((random_ * 0x2545F4914F6CDD1Dull) >> 32);
 }
 
-[[gnu::target_clones("popcnt", "default")]] int GracefulSolver::BranchDifference(
+[[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]] int GracefulSolver::BranchDifference(
     const State& s, bool randomised, int& placementsOut) {
   // A difference is settled once an edge with both ends labelled holds it.
   Mask settled = 0;
@@ -722,8 +729,8 @@ std::uint32_t GracefulSolver::Random() {
   return bestDiff;
 }
 
-[[gnu::target_clones("popcnt", "default")]] int GracefulSolver::BranchVertex(const State& s,
-                                                                             bool randomised) {
+[[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]] int GracefulSolver::BranchVertex(
+    const State& s, bool randomised) {
   // Of equal domains on a tree, the vertex with the most edges narrows the
   // most differences, and the highest vertices are those the first
   // labeling's questions order. On trees numbered depth first, where ties
