@@ -597,6 +597,20 @@ std::uint32_t Window(int low, int high) {
     if (na == 0) return false;
     Narrow(s.dom[step.start], na, dirty.vertices, step.start);
     Narrow(s.dom[step.end], nb, dirty.vertices, step.end);
+    // Each difference on the path is the span less the others, which are
+    // as many distinct differences less one.
+    const int spanMost = HighestBit(nb) - LowestBit(na);
+    const int spanLeast = LowestBit(nb) - HighestBit(na);
+    const int upper = spanMost - SumOfLowestBits(diffs, step.length - 1);
+    const int lower = spanLeast - SumOfHighestBits(diffs, step.length - 1);
+    if (upper >= HighestBit(diffs) && lower <= LowestBit(diffs)) continue;
+    const Mask window = Window(lower, upper);
+    for (int at = static_cast<int>(i); at >= 0; at = runs_[at].parent) {
+      const int e = runs_[at].edge;
+      const Mask narrowed = s.diffs[e] & window;
+      if (narrowed == 0) return false;
+      Narrow(s.diffs[e], narrowed, dirty.edges, e);
+    }
   }
   return true;
 }
@@ -650,10 +664,12 @@ bool GracefulSolver::Propagate(State& s, Dirty dirty) const {
       if (forRuns && !runs_.empty() && dirty.vertices == 0 && dirty.edges == 0) {
         Dirty changed;
         if (!RunPass(s, changed)) return false;
-        forRuns = changed.vertices != 0;
+        forRuns = (changed.vertices | changed.edges) != 0;
         forLabels |= changed.vertices;
         forOrder |= changed.vertices;
+        forDiffs |= changed.edges;
         dirty.vertices |= changed.vertices;
+        dirty.edges |= changed.edges;
       }
     }
     // Hall sets where the cheaper passes have nothing left to narrow, then
