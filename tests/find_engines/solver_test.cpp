@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "find/engines/labeling_order.h"
 #include "find/engines/solver.h"
+#include "tests/find_engines/reference_walk.h"
 #include "tests/find_engines/test_graphs.h"
 #include "tests/support/labelings.h"
 
@@ -87,6 +89,87 @@ TEST(Solver, FindAnotherAnswersAsAFreshSolverDoesOnDenseParts) {
                  ", n=" + std::to_string(c.n) + (c.scrambled ? " scrambled" : " along"));
     RefineAsTheFirstLabelingDoes(c.scrambled ? Scrambled(along, seed) : along);
   }
+}
+
+// Order constraints that lay rising paths along edges, whose spans and
+// differences the solver bounds: the labelings it enumerates under them,
+// and the one it finds, must be those of the literal walk that keep the
+// order. Paths of two to four edges, on a cycle, over a chord and beside
+// them, alone and meeting; a path of k edges spans at least 1 + ... + k,
+// so some of the constraints leave no labeling.
+TEST(Solver, KeepsEveryLabelingAlongRisingPaths) {
+  // A square 1-2-3-4 beside the path 5-...-9; a triangle 1-2-3 beside the
+  // path 4-...-9; a diamond 1-2-3-4 with the chord 1-3 beside the path 5-...-10.
+  const TGraphDef graphs[] = {
+      GraphOf(9, {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {5, 6}, {6, 7}, {7, 8}, {8, 9}}),
+      GraphOf(9, {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}}),
+      GraphOf(10,
+              {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 3}, {5, 6}, {6, 7}, {7, 8}, {8, 9}, {9, 10}})};
+  std::vector<std::vector<Labels>> graceful;
+  for (const TGraphDef& graph : graphs) {
+    graceful.emplace_back();
+    for (const TLabeling& labeling : ReferenceWalk(graph, false).found)
+      graceful.back().push_back(LabelsOf(labeling, graph.VertexCount));
+  }
+  struct Case {
+    const char* name;
+    int graph;
+    Less less;
+  };
+  const Case cases[] = {
+      {"square, path rising 5 to 7", 0, {{5, 6}, {6, 7}}},
+      {"square, path rising 6 to 9", 0, {{6, 7}, {7, 8}, {8, 9}}},
+      {"square, paths rising to 7 from both ends", 0, {{5, 6}, {6, 7}, {9, 8}, {8, 7}}},
+      {"square, rising around the cycle", 0, {{1, 2}, {2, 3}, {3, 4}}},
+      {"triangle, around the cycle", 1, {{1, 2}, {2, 3}}},
+      {"triangle, path rising 9 to 7", 1, {{9, 8}, {8, 7}}},
+      {"triangle, path rising 4 to 7", 1, {{4, 5}, {5, 6}, {6, 7}}},
+      {"diamond, over the chord", 2, {{4, 1}, {1, 3}}},
+      {"diamond, around the cycle", 2, {{1, 2}, {2, 3}}},
+      {"diamond, around the cycle and on", 2, {{1, 2}, {2, 3}, {3, 4}}},
+      {"diamond, path rising 6 to 8", 2, {{6, 7}, {7, 8}}},
+      {"diamond, path rising 5 to 9", 2, {{5, 6}, {6, 7}, {7, 8}, {8, 9}}},
+      {"diamond, over the chord and beside it", 2, {{2, 1}, {1, 3}, {8, 7}, {7, 6}}},
+  };
+  int none = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TGraphDef& graph = graphs[c.graph];
+    const int n = graph.VertexCount;
+    std::vector<Labels> expected;
+    for (const Labels& labels : graceful[static_cast<size_t>(c.graph)]) {
+      if (std::all_of(c.less.begin(), c.less.end(), [&](const auto& pair) {
+            return labels[pair.first - 1] < labels[pair.second - 1];
+          }))
+        expected.push_back(labels);
+    }
+    std::sort(expected.begin(), expected.end());
+    none += expected.empty();
+
+    StepPump pump;
+    GracefulSolver solver(graph, pump);
+    SetLess(solver, c.less);
+    std::vector<Labels> enumerated;
+    EXPECT_EQ(solver.Enumerate([&](const TLabeling& labeling) {
+      enumerated.push_back(LabelsOf(labeling, n));
+      return true;
+    }),
+              GracefulSolver::Outcome::Complete);
+    std::sort(enumerated.begin(), enumerated.end());
+    EXPECT_EQ(enumerated, expected);
+
+    GracefulSolver finder(graph, pump);
+    SetLess(finder, c.less);
+    TLabeling found;
+    const auto outcome = finder.FindOne(found);
+    ASSERT_EQ(outcome == GracefulSolver::Outcome::Found, !expected.empty());
+    if (outcome == GracefulSolver::Outcome::Found) {
+      EXPECT_TRUE(std::binary_search(expected.begin(), expected.end(), LabelsOf(found, n)));
+    }
+  }
+  // Both answers are asked for: some of the constraints leave labelings, some none.
+  EXPECT_GT(none, 0);
+  EXPECT_LT(none, static_cast<int>(std::size(cases)));
 }
 
 }  // namespace
