@@ -1,6 +1,7 @@
 #include "find/engines/solver.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <immintrin.h>
@@ -322,16 +323,43 @@ bool GracefulSolver::DiffPass(State& s, Dirty& dirty) const {
 }
 
 [[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]] bool GracefulSolver::OrderPass(
-    State& s, Dirty& dirty) const {
-  for (const auto& [a, b] : less_) {
+    State& s, Mask changed, Dirty& dirty) const {
+  // Bounds of constraint i; the vertices it narrows go to `narrowed`.
+  auto bound = [&](std::size_t i, Mask& narrowed) {
+    const auto [a, b] = less_[i];
     const Mask da = s.dom[a];
     const Mask db = s.dom[b];
     const Mask nb = db & ~((Mask{2} << LowestBit(da)) - 1);
     if (nb == 0) return false;
     const Mask na = da & ((Mask{1} << HighestBit(nb)) - 1);
     if (na == 0) return false;
-    Narrow(s.dom[a], na, dirty.vertices, a);
-    Narrow(s.dom[b], nb, dirty.vertices, b);
+    Narrow(s.dom[a], na, narrowed, a);
+    Narrow(s.dom[b], nb, narrowed, b);
+    return true;
+  };
+  // The constraints at a changed vertex, and again those at a vertex that
+  // one of them narrows, until none is left; with more constraints than
+  // the masks hold, sweeps over them all until one narrows nothing.
+  if (less_.size() > kMaxQueuedLess) {
+    for (Mask swept = 1; swept != 0;) {
+      swept = 0;
+      for (std::size_t i = 0; i < less_.size(); ++i) {
+        if (!bound(i, swept)) return false;
+      }
+      dirty.vertices |= swept;
+    }
+    return true;
+  }
+  std::uint64_t pending = 0;
+  for (Mask rest = changed; rest != 0; rest &= rest - 1) pending |= lessAt_[LowestBit(rest)];
+  while (pending != 0) {
+    const auto i = static_cast<std::size_t>(std::countr_zero(pending));
+    pending &= pending - 1;
+    Mask narrowed = 0;
+    if (!bound(i, narrowed)) return false;
+    dirty.vertices |= narrowed;
+    for (Mask rest = narrowed; rest != 0; rest &= rest - 1)
+      pending |= lessAt_[LowestBit(rest)] & ~(std::uint64_t{1} << i);
   }
   return true;
 }
@@ -652,9 +680,13 @@ bool GracefulSolver::Propagate(State& s, Dirty dirty) const {
         dirty.edges |= changed.edges;
       }
       if (forOrder != 0) {
+        // OrderPass ends at its fixpoint: only what ParityPass narrows is
+        // left for it.
         Dirty changed;
-        if (!OrderPass(s, changed) || !ParityPass(s, changed)) return false;
-        forOrder = changed.vertices;
+        Dirty parity;
+        if (!OrderPass(s, forOrder, changed) || !ParityPass(s, parity)) return false;
+        forOrder = parity.vertices;
+        changed.vertices |= parity.vertices;
         forLabels |= changed.vertices;
         forRuns |= changed.vertices != 0;
         dirty.vertices |= changed.vertices;
@@ -961,6 +993,11 @@ constexpr int kLeanCap = 2;
 
 void GracefulSolver::OrientEdges() {
   below_.fill(0);
+  lessAt_.fill(0);
+  for (std::size_t i = 0; i < less_.size() && i < kMaxQueuedLess; ++i) {
+    lessAt_[less_[i].first] |= std::uint64_t{1} << i;
+    lessAt_[less_[i].second] |= std::uint64_t{1} << i;
+  }
   for (const auto& [a, b] : less_) below_[b] |= Mask{1} << a;
   for (int k = 1; k <= n_; ++k) {
     for (int v = 1; v <= n_; ++v) {

@@ -106,7 +106,9 @@ class GracefulSolver {
   bool EdgePass(State& s, Mask pending, Dirty& dirty) const;
   bool LabelPass(State& s, Dirty& dirty) const;
   bool DiffPass(State& s, Dirty& dirty) const;
-  bool OrderPass(State& s, Dirty& dirty) const;
+  // Bounds on the order constraints at the vertices in `changed`, to their
+  // fixpoint.
+  bool OrderPass(State& s, Mask changed, Dirty& dirty) const;
   bool ParityPass(State& s, Dirty& dirty) const;
   // The differences sum to 1 + ... + m: fails when even the most that the
   // labels and edge directions left open can give falls short. Little slack
@@ -265,6 +267,10 @@ class GracefulSolver {
   std::array<Mask, kMaxVertices + 1> restrict_{};  // allowed labels per vertex, 0 for all
   std::array<EdgeOrder, kMaxVertices> orient_{};   // per edge, what less_ implies
   std::array<Mask, kMaxVertices + 1> below_{};     // per vertex, the vertices less_ puts below
+  // Per vertex, bit i for each of the first kMaxQueuedLess constraints of
+  // less_ at it, for OrderPass.
+  static constexpr std::size_t kMaxQueuedLess = 64;
+  std::array<std::uint64_t, kMaxVertices + 1> lessAt_{};
   // The rising paths of oriented edges, as a tree of steps: each step
   // extends the path of its parent (or starts one) by an edge.
   struct RunStep {
