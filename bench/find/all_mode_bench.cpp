@@ -135,15 +135,27 @@ void BM_AllModeTree16(benchmark::State& state) {
 }
 
 BENCHMARK(BM_AllModeTree16)
-    // Seeds whose trees have 0.9 to 2.8 million labelings, files of 0.6 to
-    // 1.8 GB; the searches of seeds 4 and 5 alone ran past 5 minutes and 40 s.
+    // The first six seeds but 4: trees with 0.9 to 2.8 million labelings,
+    // files of 0.6 to 1.8 GB.
     ->Arg(1)
     ->Arg(2)
     ->Arg(3)
+    ->Arg(5)
     ->Arg(6)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->Iterations(1)
     ->Repetitions(3);
+
+// Seed 4: five twin leaves, 38.7 million labelings, more positions than all
+// mode keeps in memory, and a report of 25 GB (the folder of TMPDIR needs
+// that much room); once.
+BENCHMARK(BM_AllModeTree16)
+    ->Name("BM_AllModeTree16Large")
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->Iterations(1)
+    ->Repetitions(1);
 
 }  // namespace
