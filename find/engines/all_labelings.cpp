@@ -59,7 +59,8 @@ class Collector {
   bool Stopped() const { return stopped_; }
   // Calls visit with every position in ascending order until it returns
   // false.
-  void InOrder(const std::function<bool(std::uint64_t)>& visit) {
+  template <class Visit>
+  void InOrder(const Visit& visit) {
     SortPositions(positions_);
     if (!runs_.Empty()) {
       runs_.Merge(positions_, visit);
