@@ -4,9 +4,18 @@
 // report alone, from the labelings collected beforehand. The timed part is
 // the search with its report; each repetition also times the report alone
 // (format_write_ms) and gives their ratio. Processor time of the process.
+//
+// On a virtual machine, memory that the guest freed may have gone back to the
+// host, and touching it again costs a fault on the host: writing 1.5 GB with
+// dd took 0.25 to 2.0 s of system time in consecutive runs, more than the
+// report's own work. So each timed part starts right after a scratch file of
+// the report's size is written and removed, and both write into page cache
+// the guest holds.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <map>
@@ -35,6 +44,21 @@ double ProcessCpuMs() {
   timespec t{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
   return 1e3 * static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_nsec);
+}
+
+// Writes and removes a scratch file of `bytes` bytes beside `path`.
+void TouchPageCache(const std::string& path, std::uintmax_t bytes) {
+  const std::string scratch = path + ".scratch";
+  const int fd = ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (fd < 0) return;
+  const std::vector<char> block(std::size_t{1} << 20, 'x');
+  for (std::uintmax_t left = bytes; left > 0;) {
+    const std::size_t size = static_cast<std::size_t>(std::min<std::uintmax_t>(left, block.size()));
+    if (::write(fd, block.data(), size) != static_cast<ssize_t>(size)) break;
+    left -= size;
+  }
+  ::close(fd);
+  fs::remove(scratch);
 }
 
 // Every labeling of the tree in the search order, found once per tree.
@@ -81,22 +105,29 @@ void BM_AllModeTree16(benchmark::State& state) {
   const TGraphDef tree = RandomTree(kN, seed);
   const std::vector<TLabeling>& labelings = Labelings(tree, seed);
   const std::string path = ReportPath();
+  FormatAndWrite(tree, labelings, path);
+  const std::uintmax_t bytes = fs::file_size(path);
+  fs::remove(path);
   std::int32_t count = 0;
   double formatWriteMs = 0;
   double searchReportMs = 0;
   for (auto _ : state) {
+    state.PauseTiming();
+    TouchPageCache(path, bytes);
+    state.ResumeTiming();
     const double start = ProcessCpuMs();
     count = SearchAndReport(tree, path);
     searchReportMs = ProcessCpuMs() - start;
     state.PauseTiming();
     fs::remove(path);
+    TouchPageCache(path, bytes);
     const double formatStart = ProcessCpuMs();
     FormatAndWrite(tree, labelings, path);
     formatWriteMs = ProcessCpuMs() - formatStart;
-    state.counters["MB"] = static_cast<double>(fs::file_size(path)) / 1e6;
     fs::remove(path);
     state.ResumeTiming();
   }
+  state.counters["MB"] = static_cast<double>(bytes) / 1e6;
   state.counters["labelings"] = count;
   state.counters["format_write_ms"] = formatWriteMs;
   state.counters["ratio"] = searchReportMs / formatWriteMs;
@@ -104,15 +135,27 @@ void BM_AllModeTree16(benchmark::State& state) {
 }
 
 BENCHMARK(BM_AllModeTree16)
-    // Seeds whose trees have 0.9 to 2.8 million labelings, files of 0.6 to
-    // 1.8 GB; the searches of seeds 4 and 5 alone ran past 5 minutes and 40 s.
+    // The first six seeds but 4: trees with 0.9 to 2.8 million labelings,
+    // files of 0.6 to 1.8 GB.
     ->Arg(1)
     ->Arg(2)
     ->Arg(3)
+    ->Arg(5)
     ->Arg(6)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->Iterations(1)
     ->Repetitions(3);
+
+// Seed 4: five twin leaves, 38.7 million labelings, more positions than all
+// mode keeps in memory, and a report of 25 GB (the folder of TMPDIR needs
+// that much room); once.
+BENCHMARK(BM_AllModeTree16)
+    ->Name("BM_AllModeTree16Large")
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->Iterations(1)
+    ->Repetitions(1);
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <numeric>
 #include <vector>
 
 #include "find/engines/graph_analysis.h"
 #include "find/engines/labeling_order.h"
+#include "find/engines/position_runs.h"
 #include "find/engines/position_sort.h"
 #include "find/engines/solver.h"
 
@@ -18,17 +20,21 @@ namespace {
 // find_all_mode_bench on the tree of seed 16003, 444 to 469 ms against 424
 // to 436 ms reserving nothing (two runs each, load average 2).
 constexpr std::uint64_t kFirstReserved = std::uint64_t{1} << 20;
-// The most reserved at once (256 MB of address space).
-constexpr std::uint64_t kMostReserved = std::uint64_t{1} << 25;
 
 // Collects the positions of every labeling that the symmetries of the graph
-// make out of one labeling found by the solver.
+// make out of one labeling found by the solver; past `runSize` in memory
+// they go to disk as sorted runs.
 class Collector {
  public:
-  Collector(int n, const std::vector<SymmetryClass>& classes, StepPump& pump, std::uint64_t limit)
-      : n_(n), lastPosition_(LabelingCount(n) - 1), pump_(pump), limit_(limit) {
+  Collector(int n, const std::vector<SymmetryClass>& classes, StepPump& pump, std::uint64_t limit,
+            std::uint64_t runSize)
+      : n_(n),
+        lastPosition_(LabelingCount(n) - 1),
+        pump_(pump),
+        limit_(limit),
+        runSize_(std::max<std::uint64_t>(runSize, 1)) {
     // Room for the first million, so that they are not copied as they grow.
-    positions_.reserve(static_cast<std::size_t>(std::min(limit, kFirstReserved)));
+    positions_.reserve(static_cast<std::size_t>(std::min({limit, runSize_, kFirstReserved})));
     for (const SymmetryClass& blocks : classes) {
       Class c;
       c.first = static_cast<int>(vertices_.size());
@@ -40,30 +46,30 @@ class Collector {
     }
   }
 
-  // False once the limit is passed or the pump says stop.
-  bool Add(TLabeling labeling) {
+  // The labeling's orbit; with its complement (n + 1 - each label), whose
+  // orbit is the complement of the labeling's. False once the limit is
+  // passed or the pump says stop.
+  bool Add(TLabeling labeling, bool withComplement) {
+    withComplement_ = withComplement;
     Images(0, labeling);
-    return !full_ && !stopped_;
-  }
-
-  // The labeling with its complement (n + 1 - each label), whose orbit is
-  // the complement of the labeling's.
-  bool AddWithComplement(TLabeling labeling) {
-    const std::size_t first = positions_.size();
-    Images(0, labeling);
-    // Each digit of the complement's position is its radix less one less
-    // the labeling's, so the position is n! - 1 less the labeling's: no
-    // ranking again.
-    const std::size_t last = positions_.size();
-    for (std::size_t i = first; i < last && !full_ && !stopped_; ++i) {
-      if (Room()) positions_.push_back(lastPosition_ - positions_[i]);
-    }
     return !full_ && !stopped_;
   }
 
   bool Full() const { return full_; }
   bool Stopped() const { return stopped_; }
-  PositionBuffer& Positions() { return positions_; }
+  // Calls visit with every position in ascending order until it returns
+  // false.
+  template <class Visit>
+  void InOrder(const Visit& visit) {
+    SortPositions(positions_);
+    if (!runs_.Empty()) {
+      runs_.Merge(positions_, visit);
+      return;
+    }
+    for (const std::uint64_t position : positions_) {
+      if (!visit(position)) return;
+    }
+  }
 
  private:
   // A class's blocks, one after another in vertices_, each in matching order.
@@ -77,7 +83,12 @@ class Collector {
   void Images(size_t c, TLabeling& labeling) {
     if (full_ || stopped_) return;
     if (c == classes_.size()) {
-      if (Room()) positions_.push_back(OrderPosition(labeling, n_));
+      const std::uint64_t position = OrderPosition(labeling, n_);
+      Store(position);
+      // Each digit of the complement's position is its radix less one less
+      // the labeling's, so the position is n! - 1 less the labeling's: no
+      // ranking again.
+      if (withComplement_) Store(lastPosition_ - position);
       return;
     }
     const Class& cls = classes_[c];
@@ -126,19 +137,21 @@ class Collector {
     for (int i = 0; i < count; ++i) labeling.Labels[vertices[i]] = found[i];
   }
 
-  // Whether one more position may be stored: the pump goes on and the
-  // limit is not reached.
-  bool Room() {
+  void Store(std::uint64_t position) {
     if (!pump_()) {
       stopped_ = true;
-    } else if (positions_.size() >= limit_) {
+    } else if (stored_ >= limit_) {
       full_ = true;
-    } else if (positions_.size() == positions_.capacity()) {
-      // Past the first million: room up to the limit at once, which the
-      // system backs page by page as it is written, and no more copies.
-      positions_.reserve(static_cast<std::size_t>(std::min(limit_, kMostReserved)));
     }
-    return !full_ && !stopped_;
+    if (full_ || stopped_) return;
+    if (positions_.size() >= runSize_) runs_.Spill(positions_);
+    if (positions_.size() == positions_.capacity()) {
+      // Past the first million: room for a whole run at once, which the
+      // system backs page by page as it is written, and no more copies.
+      positions_.reserve(static_cast<std::size_t>(std::min(limit_, runSize_)));
+    }
+    positions_.push_back(position);
+    ++stored_;
   }
 
   int n_;
@@ -147,7 +160,11 @@ class Collector {
   std::vector<int> vertices_;  // the blocks of every class
   StepPump& pump_;
   std::uint64_t limit_;
-  PositionBuffer positions_;
+  std::uint64_t runSize_;        // positions kept in memory at most
+  std::uint64_t stored_ = 0;     // in memory and on disk
+  bool withComplement_ = false;  // the labeling being added brings its complement
+  PositionBuffer positions_;     // sorted only when spilled or reported
+  PositionRuns runs_;            // spilled, each sorted
   bool full_ = false;
   bool stopped_ = false;
 };
@@ -204,9 +221,7 @@ std::vector<std::pair<int, int>> LargestDifferenceEnds(const TGraphDef& graph,
 GracefulSolver::Outcome EnumerateByLargestDifference(GracefulSolver& solver,
                                                      const std::vector<std::pair<int, int>>& ends,
                                                      int n, Collector& collector) {
-  const auto sink = [&](const TLabeling& labeling) {
-    return collector.AddWithComplement(labeling);
-  };
+  const auto sink = [&](const TLabeling& labeling) { return collector.Add(labeling, true); };
   for (const auto& [one, other] : ends) {
     solver.RestrictLabels(one, 1u << 1);
     solver.RestrictLabels(other, 1u << n);
@@ -230,15 +245,14 @@ GracefulSolver::Outcome EnumerateWithPivot(GracefulSolver& solver, std::uint32_t
   const int middle = n % 2 == 1 ? (n + 1) / 2 : 0;  // its own complement
   if (pivot != 0) solver.RestrictLabels(pivot, LowerHalfLabels(n));
   return solver.Enumerate([&](const TLabeling& labeling) {
-    if (pivot == 0 || labeling.Labels[pivot] == middle) return collector.Add(labeling);
-    return collector.AddWithComplement(labeling);
+    return collector.Add(labeling, pivot != 0 && labeling.Labels[pivot] != middle);
   });
 }
 
 }  // namespace
 
 AllLabelingsResult AllLabelings(const TGraphDef& graph, bool onlyOne, const LabelingReport& report,
-                                StepPump& pump, std::uint64_t limit) {
+                                StepPump& pump, std::uint64_t limit, std::uint64_t runSize) {
   AllLabelingsResult result;
   const int n = graph.VertexCount;
   GracefulSolver solver(graph, pump);
@@ -256,7 +270,7 @@ AllLabelingsResult AllLabelings(const TGraphDef& graph, bool onlyOne, const Labe
   }
   // ... and of each pair of complements (n + 1 - each label is graceful as
   // well).
-  Collector collector(n, classes, pump, limit);
+  Collector collector(n, classes, pump, limit, runSize);
   const auto ends = LargestDifferenceEnds(graph, classes);
   const auto outcome = ends.empty() ? EnumerateWithPivot(solver, inBlocks, n, collector)
                                     : EnumerateByLargestDifference(solver, ends, n, collector);
@@ -268,20 +282,19 @@ AllLabelingsResult AllLabelings(const TGraphDef& graph, bool onlyOne, const Labe
     result.search.stopped = true;
     return result;
   }
-  PositionBuffer& positions = collector.Positions();
-  SortPositions(positions);
   OrderDecoder decoder(n);
-  for (const std::uint64_t position : positions) {
+  collector.InOrder([&](std::uint64_t position) {
     ++result.search.count;
     report(result.search.count, decoder.At(position));
     if (onlyOne) {
       result.search.endedAtFirst = true;
-      return result;
+      return false;
     }
     if (!pump()) {
       result.search.stopped = true;
-      return result;
+      return false;
     }
-  }
+    return true;
+  });
   return result;
 }

@@ -8,8 +8,9 @@
 // per edge, with labels 1 and n on its ends); the orbits are expanded back,
 // ranked in the factorial number system (labeling_order.h) and sorted.
 // Hooks: the pump runs once per labeling stored and once per labeling
-// reported; `limit` bounds the memory, and the caller falls back to the
-// literal walk.
+// reported; past `limit` labelings the caller falls back to the literal
+// walk. Up to `runSize` positions are kept in memory (8 bytes each), the
+// rest go to a temporary file in sorted runs (position_runs.h).
 #pragma once
 
 #include <cstdint>
@@ -20,9 +21,13 @@
 struct AllLabelingsResult {
   SearchResult search;
   // More labelings than `limit`: nothing was reported, the caller must use
-  // another engine. The limit also bounds the memory (8 bytes a labeling).
+  // another engine.
   bool gaveUp = false;
 };
 
+// Positions kept in memory by default: 128 MB.
+constexpr std::uint64_t kPositionRun = std::uint64_t{1} << 24;
+
 AllLabelingsResult AllLabelings(const TGraphDef& graph, bool onlyOne, const LabelingReport& report,
-                                StepPump& pump, std::uint64_t limit);
+                                StepPump& pump, std::uint64_t limit,
+                                std::uint64_t runSize = kPositionRun);

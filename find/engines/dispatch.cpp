@@ -1,7 +1,7 @@
 #include "find/engines/dispatch.h"
 
-#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "find/engines/all_labelings.h"
 #include "find/engines/first_labeling.h"
@@ -20,14 +20,11 @@ constexpr double kSolverNsPerLabeling = 1000.0;
 // takes over, up to the size where the first labeling is seldom that early.
 constexpr std::uint64_t kWalkPrefix = 2'000'000;
 constexpr int kWalkPrefixUpTo = 14;
-// Positions kept in memory at most (8 bytes each).
-constexpr std::uint64_t kMaxStoredPositions = std::uint64_t{1} << 25;
 
 // How many labelings the solver may find before the walk is cheaper.
 std::uint64_t SolverLimit(int n) {
   const double walk = static_cast<double>(LabelingCount(n)) * kWalkNsPerLabeling;
-  const double limit = walk / kSolverNsPerLabeling;
-  return std::min(kMaxStoredPositions, static_cast<std::uint64_t>(limit));
+  return static_cast<std::uint64_t>(walk / kSolverNsPerLabeling);
 }
 
 // Only-one mode above the literal range: the first labeling is often early in
@@ -78,7 +75,8 @@ SearchResult SearchWithEngines(const TGraphDef& graph, bool onlyOne, const Label
     case GracefulEngine::Automatic:
       break;
   }
-  const AllLabelingsResult all = AllLabelings(graph, onlyOne, report, pump, kMaxStoredPositions);
+  const AllLabelingsResult all =
+      AllLabelings(graph, onlyOne, report, pump, std::numeric_limits<std::uint64_t>::max());
   if (all.gaveUp) return LiteralWalk(graph, onlyOne, report, pump);
   return all.search;
 }

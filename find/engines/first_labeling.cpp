@@ -10,15 +10,17 @@
 namespace {
 
 // The constraints of one question: vertices of `chain` keep their label
-// order; vertex j gets a label below that of chain[below]; symmetric parts
+// order; vertex j gets a label below that of chain[below], and above that of
+// chain[least - 2] when digits below `least` are refuted; symmetric parts
 // that no order constraint touches (all below j) are taken in one order
 // only. Vertex j may also take the least label of those to which an
 // automorphism fixing j + 1..n maps it: that only lowers its label.
-void SetConstraints(GracefulSolver& solver, const std::vector<int>& chain, int j, int below,
-                    const std::vector<Symmetry>& symmetries) {
+void SetConstraints(GracefulSolver& solver, const std::vector<int>& chain, int j, int least,
+                    int below, const std::vector<Symmetry>& symmetries) {
   solver.ClearLess();
   for (size_t i = 0; i + 1 < chain.size(); ++i) solver.AddLess(chain[i], chain[i + 1]);
   solver.AddLess(j, chain[below]);
+  if (least >= 2) solver.AddLess(chain[least - 2], j);
   for (const auto& symmetry : symmetries) {
     if (symmetry.highest <= j) solver.AddLess(symmetry.a, symmetry.b);
   }
@@ -57,11 +59,14 @@ SearchResult FirstLabeling(const TGraphDef& graph, const LabelingReport& report,
   if (outcome != GracefulSolver::Outcome::Found) return result;
 
   for (int j = n - 1; j >= 1; --j) {
-    for (;;) {
-      const int digit = DigitOf(witness, n, j);
-      if (digit == 1) break;
-      // A smaller digit: a label below that of the (digit-1)-th smallest later vertex.
-      SetConstraints(solver, chain, j, digit - 2, refining);
+    // The digit is at least `least`: the smaller ones are refuted. The first
+    // question asks for digit 1 outright, which ends the digit when it is
+    // answered (the witnesses that come down one digit at a time cost more);
+    // once refuted, the questions go down from the witness's digit, above 1.
+    int least = 1;
+    while (DigitOf(witness, n, j) > least) {
+      const int bound = least == 1 ? 2 : DigitOf(witness, n, j);  // ask for a digit below it
+      SetConstraints(solver, chain, j, least, bound - 2, refining);
       TLabeling better;
       // Each question excludes the labelings found so far, the witness and
       // those after it in the order, so the solver need not search again
@@ -71,8 +76,11 @@ SearchResult FirstLabeling(const TGraphDef& graph, const LabelingReport& report,
         result.stopped = true;
         return result;
       }
-      if (outcome != GracefulSolver::Outcome::Found) break;
-      witness = better;
+      if (outcome == GracefulSolver::Outcome::Found) {
+        witness = better;
+      } else {
+        least = bound;
+      }
     }
     const int rank = DigitOf(witness, n, j) - 1;
     chain.insert(chain.begin() + rank, j);

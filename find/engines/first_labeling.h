@@ -2,8 +2,9 @@
 // the labelings before it. Fixing Digits[n-1] .. Digits[j] fixes the
 // relative order of the labels of vertices j..n, so the digits are settled
 // from the slowest down: a witness labeling keeps the order fixed so far, and
-// the solver is asked for one with a smaller digit at vertex j until none
-// exists.
+// the solver is asked first for one with digit 1 at vertex j, then, when that
+// is refuted, for one with a smaller digit than the witness's above the digits
+// refuted, until none exists.
 //
 // This is the usual way to get the least solution in an order from a
 // solver that only answers yes or no: one question per digit value, each

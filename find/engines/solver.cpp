@@ -985,9 +985,11 @@ constexpr std::int64_t kSliceNodes = 64;
 // that memory goes (questions). Measured on trees numbered either way and
 // on graphs with cycles (find_engines_bench first, dense): the probe finds
 // most witnesses, and the search that proves fastest stays the same from
-// one digit to the next of one graph.
-constexpr std::int64_t kFavouredShare = 5;
-constexpr int kLeanCap = 2;
+// one digit to the next of one graph; when it changes, one question ended
+// by the other search evens the shares (over seeds 1 to 30 of the dense
+// families along their parts, 9 % fewer nodes than 5 and a memory of 2).
+constexpr std::int64_t kFavouredShare = 8;
+constexpr int kLeanCap = 1;
 
 }  // namespace
 

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "common/errors.h"
 #include "find/engines/all_labelings.h"
 #include "find/engines/dispatch.h"
 #include "find/engines/labeling_order.h"
@@ -324,6 +326,69 @@ TEST(AllLabelings, GivesUpPastItsLimitWithoutReporting) {
   EXPECT_TRUE(result.gaveUp);  // 240 labelings
   EXPECT_EQ(reports, 0);
   EXPECT_EQ(result.search.count, 0);
+}
+
+struct AllLabelingsRun {
+  std::vector<Labels> found;
+  std::vector<int> numbers;
+  SearchResult result;
+};
+
+AllLabelingsRun RunAllLabelings(const TGraphDef& graph, bool onlyOne, std::uint64_t runSize) {
+  AllLabelingsRun run;
+  StepPump pump;
+  run.result = AllLabelings(
+                   graph, onlyOne,
+                   [&](std::int32_t k, const TLabeling& labeling) {
+                     run.numbers.push_back(k);
+                     run.found.push_back(LabelsOf(labeling, graph.VertexCount));
+                   },
+                   pump, std::numeric_limits<std::uint64_t>::max(), runSize)
+                   .search;
+  return run;
+}
+
+// Positions past the run size go to a temporary file in sorted runs and are
+// merged back: the report is the one kept in memory would give, from runs
+// of one position each to runs longer than the block read back at a time.
+TEST(AllLabelings, ReportsTheSameWhenItsPositionsGoToDisk) {
+  struct Case {
+    NamedGraph graph;
+    std::vector<std::uint64_t> runSizes;
+  };
+  const std::vector<Case> cases = {
+      {{"random tree 10 seed 3", RandomTree(10, 3)}, {1, 7, 100}},
+      {{"star 7, twin leaves and complements", Star(7, 1)}, {1, 7, 100}},
+      {{"double star 3 + 3", DoubleStar(3, 3)}, {1, 7, 100}},
+      {{"star 9, 80,640 labelings", Star(9, 1)}, {40'000}},
+  };
+  for (const Case& c : cases) {
+    const AllLabelingsRun inMemory = RunAllLabelings(c.graph.graph, false, kPositionRun);
+    ASSERT_GT(inMemory.found.size(), 100u) << c.graph.name;
+    for (const std::uint64_t runSize : c.runSizes) {
+      SCOPED_TRACE(c.graph.name + ", runs of " + std::to_string(runSize));
+      const AllLabelingsRun spilled = RunAllLabelings(c.graph.graph, false, runSize);
+      EXPECT_EQ(spilled.found, inMemory.found);
+      EXPECT_EQ(spilled.numbers, inMemory.numbers);
+      EXPECT_EQ(spilled.result.count, inMemory.result.count);
+      const AllLabelingsRun first = RunAllLabelings(c.graph.graph, true, runSize);
+      ASSERT_EQ(first.found.size(), 1u);
+      EXPECT_EQ(first.found[0], inMemory.found[0]);
+      EXPECT_TRUE(first.result.endedAtFirst);
+    }
+  }
+}
+
+TEST(AllLabelings, ThrowsAFileErrorWhenItsRunsHaveNoFolder) {
+  const char* before = std::getenv("TMPDIR");
+  const std::string saved = before != nullptr ? before : "";
+  ::setenv("TMPDIR", "/nonexistent/graceful-test", 1);
+  EXPECT_THROW(RunAllLabelings(Star(7, 1), false, 10), FileError);
+  if (before != nullptr) {
+    ::setenv("TMPDIR", saved.c_str(), 1);
+  } else {
+    ::unsetenv("TMPDIR");
+  }
 }
 
 // A pump that asks to stop the first time it processes events.
