@@ -32,6 +32,7 @@ class RunReader {
     if (++at_ < block_.size() || left_ == 0) return true;
     return Fill();
   }
+  // Reads the next block, empty at the end of the run; false on a read error.
   bool Fill() {
     const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(left_, kReadBlock));
     block_.resize(count);

@@ -2,7 +2,7 @@
 // sorted and written to a temporary file as a run, and the runs are merged
 // with the last buffer when the labelings are reported, smallest first.
 // A tree of 16 vertices with five twin leaves has 38.7 million labelings:
-// 310 MB of positions on disk, against a report of 25 GB.
+// two runs of 128 MB on disk, against a report of 25 GB.
 //
 // This is the usual external merge sort; the runs share one file in the
 // temporary folder, removed as soon as it is made. Hook: all_labelings.cpp
@@ -29,6 +29,7 @@ class PositionRuns {
 
   // Sorts the buffer, writes it as one more run and empties it.
   void Spill(PositionBuffer& buffer);
+  // Whether nothing was spilled.
   bool Empty() const { return runs_.empty(); }
   // Calls visit with every position of the runs and of `last` (sorted), in
   // ascending order, until it returns false.
