@@ -831,7 +831,12 @@ void GracefulSolver::AddVertexMoves(Frame& frame, int vertex) const {
   // FindOne on a tree numbered along its branches tries the highest label
   // first: on trees of 20 numbered depth first 14 % fewer nodes (median
   // 40 -> 26 ms in one run), and the path of 19 numbered from the middle
-  // 164 -> 34 ms. Enumerate keeps its order.
+  // 164 -> 34 ms. Enumerate keeps its order. On graphs with cycles the
+  // highest label first took 6 % fewer nodes over seeds 1 to 50 of the
+  // dense families numbered along their parts, but moved the cost between
+  // graphs (three cycles 16 % more instructions over seeds 1 to 10, the
+  // complete graph on 4 beside three paths 43 % more time), so they keep
+  // the lowest first.
   if (firstOnly_ && alongBranches_)
     std::reverse(frame.moves.begin() + first, frame.moves.begin() + frame.count);
 }
