@@ -116,6 +116,9 @@ class GracefulSolver {
   // is left on paths and trees like them, where this settles at once what
   // the other passes take millions of nodes to refute.
   bool SumPass(const State& s) const;
+  // SumPass's bound with each open vertex fixed to each of its labels in
+  // turn: keeps the labels where the bound still holds.
+  bool SumNarrowPass(State& s, Dirty& dirty) const;
   // The same argument on each connected set of edges whose end order is
   // known: there the sum of the differences is a linear form in the labels
   // and lies between the least and the most that as many distinct
