@@ -12,8 +12,9 @@
 // The propagation is that of a finite-domain constraint solver (all-different
 // on the labels and on the differences, with Hall sets, arc consistency on
 // each edge), with the parity and sum arguments that hold for every
-// graceful labeling, and the spans of the paths whose labels the order
-// constraints make rise. Hooks:
+// graceful labeling (on graphs with cycles the sum also narrows single
+// labels), and the spans of the paths whose labels the order constraints
+// make rise. Hooks:
 // the engines narrow the search with AddLess and RestrictLabels (the
 // symmetry constraints of graph_analysis.h), then ask FindOne or Enumerate.
 #pragma once

@@ -14,25 +14,45 @@
 
 namespace {
 
-constexpr int kMaxWeight = kMaxVertices;
-constexpr int kMaxDistance = 2 * kMaxVertices + 1;
+// Labels are tried only where the bound is within this much (doubled) of
+// 1 + ... + m; over 10 seeded graphs per dense family numbered along their
+// parts: 6 leaves 30 % more nodes; 30 and no limit 7 and 2 % fewer, but no
+// less time.
+constexpr int kNarrowSlack = 15;
 
-// The heaviest vertices with the labels farthest from the middle: the most
-// that sum of weight times distance can be.
-int Pairing(std::array<int, kMaxWeight + 1> weights,
-            std::array<int, kMaxDistance + 1> distances) {
-  int bound = 0;
-  int w = kMaxWeight;
-  for (int d = kMaxDistance; d > 0; --d) {
-    for (; distances[d] > 0; --distances[d]) {
-      while (w > 0 && weights[w] == 0) --w;
-      if (w == 0) return bound;
-      --weights[w];
-      bound += w * d;
+// The weights of the open vertices and the distances of the free labels
+// from the middle, each from the largest (as many of each), paired in that
+// order: the most that sum of weight times distance can be, and the same
+// with one weight and one distance left out, without pairing again.
+struct Pairing {
+  int count = 0;
+  std::array<int, kMaxVertices> weight{};
+  std::array<int, kMaxVertices> distance{};
+  // Sums over the first i pairs: weight i with distance i, weight i + 1
+  // with distance i, weight i with distance i + 1.
+  std::array<int, kMaxVertices + 1> straight{};
+  std::array<int, kMaxVertices + 1> weightAhead{};
+  std::array<int, kMaxVertices + 1> distanceAhead{};
+
+  void Sum() {
+    for (int i = 0; i < count; ++i) {
+      straight[i + 1] = straight[i] + weight[i] * distance[i];
+      const bool last = i + 1 == count;
+      weightAhead[i + 1] = weightAhead[i] + (last ? 0 : weight[i + 1] * distance[i]);
+      distanceAhead[i + 1] = distanceAhead[i] + (last ? 0 : weight[i] * distance[i + 1]);
     }
   }
-  return bound;
-}
+  int Most() const { return straight[count]; }
+  // Without weight p and distance q: the pairs before both stay, those
+  // after both shift by one together, those between pair across.
+  int Without(int p, int q) const {
+    const int low = std::min(p, q);
+    const int high = std::max(p, q);
+    const int between =
+        p < q ? weightAhead[high] - weightAhead[low] : distanceAhead[high] - distanceAhead[low];
+    return straight[low] + between + straight[count] - straight[high + 1];
+  }
+};
 
 }  // namespace
 
@@ -56,9 +76,8 @@ bool GracefulSolver::SumNarrowPass(State& s, Dirty& dirty) const {
   const int middle = n_ + 1;
   const int target = m_ * (m_ + 1);
   int fixed = 0;
-  std::array<int, kMaxWeight + 1> weights{};
-  std::array<int, kMaxDistance + 1> distances{};
   std::array<int, kMaxVertices + 1> weightOf{};
+  std::array<int, kMaxVertices + 1> byWeight{};  // open vertices per weight
   Mask freeLabels = fullLabels_;
   Mask open = 0;
   for (int v = 1; v <= n_; ++v) {
@@ -68,34 +87,42 @@ bool GracefulSolver::SumNarrowPass(State& s, Dirty& dirty) const {
       freeLabels &= ~s.dom[v];
     } else {
       weightOf[v] = std::max(std::abs(most[v]), std::abs(least[v]));
-      ++weights[weightOf[v]];
+      ++byWeight[weightOf[v]];
       open |= Mask{1} << v;
     }
   }
-  for (Mask rest = freeLabels; rest != 0; rest &= rest - 1)
-    ++distances[std::abs(2 * LowestBit(rest) - middle)];
-  if (fixed + Pairing(weights, distances) < target) return false;
-  // The most the others give with one vertex of weight w at distance d; -1
-  // until known.
-  std::array<std::array<int, kMaxDistance + 1>, kMaxWeight + 1> rest{};
-  for (auto& row : rest) row.fill(-1);
+  // Two fixed vertices with one label: the other passes fail it.
+  if (BitCount(freeLabels) != BitCount(open)) return true;
+  // Where each weight and each distance first comes in the pairing.
+  Pairing pairing;
+  std::array<int, kMaxVertices + 1> weightAt{};
+  for (int w = kMaxVertices; w >= 0; --w) {
+    weightAt[w] = pairing.count;
+    for (int k = 0; k < byWeight[w]; ++k) pairing.weight[pairing.count++] = w;
+  }
+  std::array<int, 2 * kMaxVertices + 2> distanceAt{};
+  int labels = 0;
+  for (int d = 2 * kMaxVertices + 1; d > 0; --d) {
+    distanceAt[d] = labels;
+    // The labels at distance d: middle + d and middle - d, halved.
+    for (int l : {(middle + d) / 2, (middle - d) / 2}) {
+      if ((middle + d) % 2 == 0 && l >= 1 && l <= n_ && ((freeLabels >> l) & 1) != 0)
+        pairing.distance[labels++] = d;
+    }
+  }
+  pairing.Sum();
+  const int slack = fixed + pairing.Most() - target;
+  if (slack < 0) return false;
+  if (slack > kNarrowSlack) return true;
   for (Mask vs = open; vs != 0; vs &= vs - 1) {
     const int v = LowestBit(vs);
-    const int w = weightOf[v];
+    const int p = weightAt[weightOf[v]];
     Mask kept = s.dom[v] & ~freeLabels;  // labels the other passes take away
     for (Mask ls = s.dom[v] & freeLabels; ls != 0; ls &= ls - 1) {
       const int l = LowestBit(ls);
       const int x = 2 * l - middle;
-      const int d = std::abs(x);
-      if (rest[w][d] < 0) {
-        --weights[w];
-        --distances[d];
-        rest[w][d] = Pairing(weights, distances);
-        ++weights[w];
-        ++distances[d];
-      }
-      if (fixed + std::max(most[v] * x, least[v] * x) + rest[w][d] >= target)
-        kept |= Mask{1} << l;
+      const int rest = pairing.Without(p, distanceAt[std::abs(x)]);
+      if (fixed + std::max(most[v] * x, least[v] * x) + rest >= target) kept |= Mask{1} << l;
     }
     if (kept == 0) return false;
     if (kept != s.dom[v]) {
