@@ -102,13 +102,13 @@ bool GracefulSolver::SumNarrowPass(State& s, Dirty& dirty) const {
   }
   std::array<int, 2 * kMaxVertices + 2> distanceAt{};
   int labels = 0;
-  for (int d = 2 * kMaxVertices + 1; d > 0; --d) {
+  for (int d = 2 * kMaxVertices + 1; d >= 0; --d) {
     distanceAt[d] = labels;
-    // The labels at distance d: middle + d and middle - d, halved.
-    for (int l : {(middle + d) / 2, (middle - d) / 2}) {
-      if ((middle + d) % 2 == 0 && l >= 1 && l <= n_ && ((freeLabels >> l) & 1) != 0)
-        pairing.distance[labels++] = d;
-    }
+    if ((middle + d) % 2 != 0 || d > middle) continue;
+    // The labels at distance d: middle + d and middle - d, halved; the
+    // middle label itself where n is odd.
+    const Mask at = (Mask{1} << ((middle + d) / 2)) | (Mask{1} << ((middle - d) / 2));
+    for (Mask rest = at & freeLabels; rest != 0; rest &= rest - 1) pairing.distance[labels++] = d;
   }
   pairing.Sum();
   const int slack = fixed + pairing.Most() - target;

@@ -211,11 +211,14 @@ TEST(Solver, KeepsEveryLabelingAlongRisingPaths) {
 // finds one of them; some of the cases leave none.
 TEST(Solver, KeepsEveryLabelingWhereTheSumOfDifferencesIsTight) {
   // Two triangles at vertex 1 beside the paths 6-7-8 and 9-10; a diamond
-  // 1-2-3-4 with the chord 1-3 beside the path 5-...-10.
+  // 1-2-3-4 with the chord 1-3 beside the path 5-...-10; a triangle beside
+  // the path 4-...-9, whose odd n puts label 5 in the middle, where a vertex
+  // weighs nothing.
   const TGraphDef graphs[] = {
       GraphOf(10, {{1, 2}, {2, 3}, {3, 1}, {1, 4}, {4, 5}, {5, 1}, {6, 7}, {7, 8}, {9, 10}}),
       GraphOf(10,
-              {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 3}, {5, 6}, {6, 7}, {7, 8}, {8, 9}, {9, 10}})};
+              {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 3}, {5, 6}, {6, 7}, {7, 8}, {8, 9}, {9, 10}}),
+      GraphOf(9, {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}})};
   std::vector<std::vector<Labels>> graceful;
   for (const TGraphDef& graph : graphs) {
     graceful.emplace_back();
@@ -244,6 +247,15 @@ TEST(Solver, KeepsEveryLabelingWhereTheSumOfDifferencesIsTight) {
        {{1, range(2, 5)}, {3, range(6, 9)}},
        {{5, 6}, {6, 7}}},
       {"diamond, path in the middle", 1, {{6, range(4, 6)}, {7, range(5, 7)}}, {{4, 2}}},
+      {"triangle, a corner in the middle", 2, {{1, range(4, 6)}}, {}},
+      {"triangle, a corner and a path end in the middle",
+       2,
+       {{1, range(5, 5)}, {9, range(4, 6)}},
+       {}},
+      {"triangle in the middle, path rising",
+       2,
+       {{1, range(3, 7)}, {2, range(4, 6)}},
+       {{4, 5}, {5, 6}}},
   };
   int none = 0;
   for (const Case& c : cases) {
