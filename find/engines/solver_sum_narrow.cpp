@@ -1,9 +1,13 @@
 // The solver's sum bound (SumPass) turned on single labels: a vertex keeps a
 // label only where, with the vertex fixed to it, the most that all the
 // differences can give still reaches 1 + ... + m. SumPass's bound is tight
-// on the graphs with cycles (it ends about a quarter of the nodes it looks
-// at), so a label that spends its vertex's coefficient near the middle
-// often leaves it short.
+// on the graphs with cycles (on a wheel beside paths it failed a quarter of
+// the states it saw), so a label that spends its vertex's coefficient near
+// the middle often leaves it short. Over 10 seeded graphs per dense family
+// numbered along their parts: 1.73 to 0.89 million nodes, a wheel's 144,060
+// to 64,157; 23.0 to 15.5 billion instructions. Trees leave it out: there
+// a first form of it (each label paired afresh, at any slack) took random
+// trees of 20 from 2.1 to 3.7 ms (median) and a path of 20 from 17 to 42 ms.
 #include <algorithm>
 #include <array>
 #include <cstdint>
