@@ -117,9 +117,6 @@ class GracefulSolver {
   // is left on paths and trees like them, where this settles at once what
   // the other passes take millions of nodes to refute.
   bool SumPass(const State& s) const;
-  // SumPass's bound with each open vertex fixed to each of its labels in
-  // turn: keeps the labels where the bound still holds.
-  bool SumNarrowPass(State& s, Dirty& dirty) const;
   // The same argument on each connected set of edges whose end order is
   // known: there the sum of the differences is a linear form in the labels
   // and lies between the least and the most that as many distinct
@@ -128,6 +125,9 @@ class GracefulSolver {
   // cycles the sets are also bounded from the other side: the remaining
   // edges take the remaining differences, and all of them sum to 1 + ... + m.
   bool OrientedSumPass(State& s, Dirty& dirty) const;
+  // SumPass's bound, on graphs with cycles, with each open vertex fixed to each of its labels in
+  // turn: keeps the labels where the bound still holds.
+  bool SumNarrowPass(State& s, Dirty& dirty) const;
   // Along a path of edges whose end order the constraints set, the labels
   // rise, and the span from its first vertex to its last is the sum of as
   // many distinct differences as it has edges: between the least and the
