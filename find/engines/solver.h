@@ -125,8 +125,8 @@ class GracefulSolver {
   // cycles the sets are also bounded from the other side: the remaining
   // edges take the remaining differences, and all of them sum to 1 + ... + m.
   bool OrientedSumPass(State& s, Dirty& dirty) const;
-  // SumPass's bound, on graphs with cycles, with each open vertex fixed to each of its labels in
-  // turn: keeps the labels where the bound still holds.
+  // SumPass's bound, on graphs with cycles, with each open vertex fixed to
+  // each of its labels in turn: keeps the labels where the bound still holds.
   bool SumNarrowPass(State& s, Dirty& dirty) const;
   // Along a path of edges whose end order the constraints set, the labels
   // rise, and the span from its first vertex to its last is the sum of as
