@@ -713,6 +713,8 @@ bool GracefulSolver::Propagate(State& s, Dirty dirty) const {
         !HallPass(s.diffs.data(), 0, m_ - 1, dirty.edges))
       return false;
     if ((dirty.vertices == 0 && dirty.edges == 0) && !OrientedSumPass(s, dirty)) return false;
+    if (!tree_ && (dirty.vertices == 0 && dirty.edges == 0) && !SumNarrowPass(s, dirty))
+      return false;
     forLabels |= dirty.vertices;
     forOrder |= dirty.vertices;
     forDiffs |= dirty.edges;

@@ -12,8 +12,9 @@
 // The propagation is that of a finite-domain constraint solver (all-different
 // on the labels and on the differences, with Hall sets, arc consistency on
 // each edge), with the parity and sum arguments that hold for every
-// graceful labeling, and the spans of the paths whose labels the order
-// constraints make rise. Hooks:
+// graceful labeling (on graphs with cycles the sum also narrows single
+// labels), and the spans of the paths whose labels the order constraints
+// make rise. Hooks:
 // the engines narrow the search with AddLess and RestrictLabels (the
 // symmetry constraints of graph_analysis.h), then ask FindOne or Enumerate.
 #pragma once
@@ -124,6 +125,9 @@ class GracefulSolver {
   // cycles the sets are also bounded from the other side: the remaining
   // edges take the remaining differences, and all of them sum to 1 + ... + m.
   bool OrientedSumPass(State& s, Dirty& dirty) const;
+  // SumPass's bound, on graphs with cycles, with each open vertex fixed to
+  // each of its labels in turn: keeps the labels where the bound still holds.
+  bool SumNarrowPass(State& s, Dirty& dirty) const;
   // Along a path of edges whose end order the constraints set, the labels
   // rise, and the span from its first vertex to its last is the sum of as
   // many distinct differences as it has edges: between the least and the

@@ -203,4 +203,103 @@ TEST(Solver, KeepsEveryLabelingAlongRisingPaths) {
   EXPECT_LT(none, static_cast<int>(std::size(cases)));
 }
 
+// Labels near the middle for the vertices of highest degree, where they
+// weigh least in the sum of the differences, which then falls short of
+// 1 + ... + m for many of the labels left to the others: the solver drops
+// those labels before it branches. What it enumerates must still be every
+// labeling of the literal walk that keeps the constraints, and the one it
+// finds one of them; some of the cases leave none.
+TEST(Solver, KeepsEveryLabelingWhereTheSumOfDifferencesIsTight) {
+  // Two triangles at vertex 1 beside the paths 6-7-8 and 9-10; a diamond
+  // 1-2-3-4 with the chord 1-3 beside the path 5-...-10; a triangle beside
+  // the path 4-...-9, whose odd n puts label 5 in the middle, where a vertex
+  // weighs nothing.
+  const TGraphDef graphs[] = {
+      GraphOf(10, {{1, 2}, {2, 3}, {3, 1}, {1, 4}, {4, 5}, {5, 1}, {6, 7}, {7, 8}, {9, 10}}),
+      GraphOf(10,
+              {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 3}, {5, 6}, {6, 7}, {7, 8}, {8, 9}, {9, 10}}),
+      GraphOf(9, {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}})};
+  std::vector<std::vector<Labels>> graceful;
+  for (const TGraphDef& graph : graphs) {
+    graceful.emplace_back();
+    for (const TLabeling& labeling : ReferenceWalk(graph, false).found)
+      graceful.back().push_back(LabelsOf(labeling, graph.VertexCount));
+  }
+  struct Case {
+    const char* name;
+    int graph;
+    std::vector<std::pair<int, std::uint32_t>> labels;  // vertex, allowed labels (bit l)
+    Less less;
+  };
+  auto range = [](int from, int to) { return ((2u << to) - 1) & ~((1u << from) - 1); };
+  const Case cases[] = {
+      {"bowtie, centre in the middle", 0, {{1, range(4, 7)}}, {}},
+      {"bowtie, centre next to the middle", 0, {{1, range(3, 4)}}, {}},
+      {"bowtie, centre in the middle, a triangle rising", 0, {{1, range(4, 7)}}, {{2, 3}}},
+      {"bowtie, centre and a path in the middle",
+       0,
+       {{1, range(3, 8)}, {7, range(4, 7)}},
+       {{6, 8}}},
+      {"bowtie, centre low, path ends high", 0, {{1, range(2, 3)}, {6, range(8, 10)}}, {{8, 6}}},
+      {"diamond, chord ends in the middle", 1, {{1, range(4, 7)}, {3, range(3, 8)}}, {}},
+      {"diamond, chord ends apart, path rising",
+       1,
+       {{1, range(2, 5)}, {3, range(6, 9)}},
+       {{5, 6}, {6, 7}}},
+      {"diamond, path in the middle", 1, {{6, range(4, 6)}, {7, range(5, 7)}}, {{4, 2}}},
+      {"triangle, a corner in the middle", 2, {{1, range(4, 6)}}, {}},
+      {"triangle, a corner and a path end in the middle",
+       2,
+       {{1, range(5, 5)}, {9, range(4, 6)}},
+       {}},
+      {"triangle in the middle, path rising",
+       2,
+       {{1, range(3, 7)}, {2, range(4, 6)}},
+       {{4, 5}, {5, 6}}},
+  };
+  int none = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TGraphDef& graph = graphs[c.graph];
+    const int n = graph.VertexCount;
+    std::vector<Labels> expected;
+    for (const Labels& labels : graceful[static_cast<size_t>(c.graph)]) {
+      const bool ordered = std::all_of(c.less.begin(), c.less.end(), [&](const auto& pair) {
+        return labels[pair.first - 1] < labels[pair.second - 1];
+      });
+      const bool allowed = std::all_of(c.labels.begin(), c.labels.end(), [&](const auto& pair) {
+        return ((pair.second >> labels[pair.first - 1]) & 1) != 0;
+      });
+      if (ordered && allowed) expected.push_back(labels);
+    }
+    std::sort(expected.begin(), expected.end());
+    none += expected.empty();
+
+    StepPump pump;
+    GracefulSolver solver(graph, pump);
+    GracefulSolver finder(graph, pump);
+    for (GracefulSolver* s : {&solver, &finder}) {
+      SetLess(*s, c.less);
+      for (const auto& [v, allowed] : c.labels) s->RestrictLabels(v, allowed);
+    }
+    std::vector<Labels> enumerated;
+    EXPECT_EQ(solver.Enumerate([&](const TLabeling& labeling) {
+      enumerated.push_back(LabelsOf(labeling, n));
+      return true;
+    }),
+              GracefulSolver::Outcome::Complete);
+    std::sort(enumerated.begin(), enumerated.end());
+    EXPECT_EQ(enumerated, expected);
+
+    TLabeling found;
+    const auto outcome = finder.FindOne(found);
+    ASSERT_EQ(outcome == GracefulSolver::Outcome::Found, !expected.empty());
+    if (outcome == GracefulSolver::Outcome::Found) {
+      EXPECT_TRUE(std::binary_search(expected.begin(), expected.end(), LabelsOf(found, n)));
+    }
+  }
+  EXPECT_GT(none, 0);
+  EXPECT_LT(none, static_cast<int>(std::size(cases)));
+}
+
 }  // namespace

@@ -1,0 +1,138 @@
+// The solver's sum bound (SumPass) turned on single labels: a vertex keeps a
+// label only where, with the vertex fixed to it, the most that all the
+// differences can give still reaches 1 + ... + m. SumPass's bound is tight
+// on the graphs with cycles (on a wheel beside paths it failed a quarter of
+// the states it saw), so a label that spends its vertex's coefficient near
+// the middle often leaves it short. Over 10 seeded graphs per dense family
+// numbered along their parts: 1.73 to 0.89 million nodes, a wheel's 144,060
+// to 64,157; 23.0 to 15.5 billion instructions. Trees leave it out: there
+// a first form of it (each label paired afresh, at any slack) took random
+// trees of 20 from 2.1 to 3.7 ms (median) and a path of 20 from 17 to 42 ms.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+
+#include "common/bits.h"
+#include "find/engines/solver.h"
+
+namespace {
+
+// Labels are tried only where the bound is within this much (doubled) of
+// 1 + ... + m; over 10 seeded graphs per dense family numbered along their
+// parts: 6 leaves 30 % more nodes; 30 and no limit 7 and 2 % fewer, but no
+// less time.
+constexpr int kNarrowSlack = 15;
+
+// The weights of the open vertices and the distances of the free labels
+// from the middle, each from the largest (as many of each), paired in that
+// order: the most that sum of weight times distance can be, and the same
+// with one weight and one distance left out, without pairing again.
+struct Pairing {
+  int count = 0;
+  std::array<int, kMaxVertices> weight{};
+  std::array<int, kMaxVertices> distance{};
+  // Sums over the first i pairs: weight i with distance i, weight i + 1
+  // with distance i, weight i with distance i + 1.
+  std::array<int, kMaxVertices + 1> straight{};
+  std::array<int, kMaxVertices + 1> weightAhead{};
+  std::array<int, kMaxVertices + 1> distanceAhead{};
+
+  void Sum() {
+    for (int i = 0; i < count; ++i) {
+      straight[i + 1] = straight[i] + weight[i] * distance[i];
+      const bool last = i + 1 == count;
+      weightAhead[i + 1] = weightAhead[i] + (last ? 0 : weight[i + 1] * distance[i]);
+      distanceAhead[i + 1] = distanceAhead[i] + (last ? 0 : weight[i] * distance[i + 1]);
+    }
+  }
+  int Most() const { return straight[count]; }
+  // Without weight p and distance q: the pairs before both stay, those
+  // after both shift by one together, those between pair across.
+  int Without(int p, int q) const {
+    const int low = std::min(p, q);
+    const int high = std::max(p, q);
+    const int between =
+        p < q ? weightAhead[high] - weightAhead[low] : distanceAhead[high] - distanceAhead[low];
+    return straight[low] + between + straight[count] - straight[high + 1];
+  }
+};
+
+}  // namespace
+
+bool GracefulSolver::SumNarrowPass(State& s, Dirty& dirty) const {
+  std::array<int, kMaxVertices + 1> most{};
+  std::array<int, kMaxVertices + 1> least{};
+  for (int e = 0; e < m_; ++e) {
+    const int u = eu_[e];
+    const int v = ev_[e];
+    const Mask du = s.dom[u];
+    const Mask dv = s.dom[v];
+    if (orient_[e] == EdgeOrder::FirstBelow || HighestBit(du) < LowestBit(dv)) {
+      --most[u], --least[u], ++most[v], ++least[v];
+    } else if (orient_[e] == EdgeOrder::FirstAbove || HighestBit(dv) < LowestBit(du)) {
+      ++most[u], ++least[u], --most[v], --least[v];
+    } else {
+      ++most[u], --least[u], ++most[v], --least[v];
+    }
+  }
+  // As in SumPass, doubled and about the middle n + 1.
+  const int middle = n_ + 1;
+  const int target = m_ * (m_ + 1);
+  int fixed = 0;
+  std::array<int, kMaxVertices + 1> weightOf{};
+  std::array<int, kMaxVertices + 1> byWeight{};  // open vertices per weight
+  Mask freeLabels = fullLabels_;
+  Mask open = 0;
+  for (int v = 1; v <= n_; ++v) {
+    if (IsSingleBit(s.dom[v])) {
+      const int x = 2 * LowestBit(s.dom[v]) - middle;
+      fixed += std::max(most[v] * x, least[v] * x);
+      freeLabels &= ~s.dom[v];
+    } else {
+      weightOf[v] = std::max(std::abs(most[v]), std::abs(least[v]));
+      ++byWeight[weightOf[v]];
+      open |= Mask{1} << v;
+    }
+  }
+  // Two fixed vertices with one label: the other passes fail it.
+  if (BitCount(freeLabels) != BitCount(open)) return true;
+  // Where each weight and each distance first comes in the pairing.
+  Pairing pairing;
+  std::array<int, kMaxVertices + 1> weightAt{};
+  for (int w = kMaxVertices; w >= 0; --w) {
+    weightAt[w] = pairing.count;
+    for (int k = 0; k < byWeight[w]; ++k) pairing.weight[pairing.count++] = w;
+  }
+  std::array<int, 2 * kMaxVertices + 2> distanceAt{};
+  int labels = 0;
+  for (int d = 2 * kMaxVertices + 1; d >= 0; --d) {
+    distanceAt[d] = labels;
+    if ((middle + d) % 2 != 0 || d > middle) continue;
+    // The labels at distance d: middle + d and middle - d, halved; the
+    // middle label itself where n is odd.
+    const Mask at = (Mask{1} << ((middle + d) / 2)) | (Mask{1} << ((middle - d) / 2));
+    for (Mask rest = at & freeLabels; rest != 0; rest &= rest - 1) pairing.distance[labels++] = d;
+  }
+  pairing.Sum();
+  const int slack = fixed + pairing.Most() - target;
+  if (slack < 0) return false;
+  if (slack > kNarrowSlack) return true;
+  for (Mask vs = open; vs != 0; vs &= vs - 1) {
+    const int v = LowestBit(vs);
+    const int p = weightAt[weightOf[v]];
+    Mask kept = s.dom[v] & ~freeLabels;  // labels the other passes take away
+    for (Mask ls = s.dom[v] & freeLabels; ls != 0; ls &= ls - 1) {
+      const int l = LowestBit(ls);
+      const int x = 2 * l - middle;
+      const int rest = pairing.Without(p, distanceAt[std::abs(x)]);
+      if (fixed + std::max(most[v] * x, least[v] * x) + rest >= target) kept |= Mask{1} << l;
+    }
+    if (kept == 0) return false;
+    if (kept != s.dom[v]) {
+      s.dom[v] = kept;
+      dirty.vertices |= Mask{1} << v;
+    }
+  }
+  return true;
+}
