@@ -388,28 +388,30 @@ bool GracefulSolver::ParityPass(State& s, Dirty& dirty) const {
   return true;
 }
 
-[[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]] bool GracefulSolver::SumPass(
-    const State& s) const {
-  // Which end of each edge is known to have the larger label.
-  std::array<int, kMaxVertices + 1> above{};
-  std::array<int, kMaxVertices + 1> below{};
-  std::array<int, kMaxVertices + 1> open{};
+void GracefulSolver::CoefficientRanges(const State& s, Coefficients& most,
+                                       Coefficients& least) const {
+  most.fill(0);
+  least.fill(0);
   for (int e = 0; e < m_; ++e) {
     const int u = eu_[e];
     const int v = ev_[e];
     const Mask du = s.dom[u];
     const Mask dv = s.dom[v];
     if (orient_[e] == EdgeOrder::FirstBelow || HighestBit(du) < LowestBit(dv)) {
-      ++below[u];
-      ++above[v];
+      --most[u], --least[u], ++most[v], ++least[v];
     } else if (orient_[e] == EdgeOrder::FirstAbove || HighestBit(dv) < LowestBit(du)) {
-      ++above[u];
-      ++below[v];
+      ++most[u], ++least[u], --most[v], --least[v];
     } else {
-      ++open[u];
-      ++open[v];
+      ++most[u], --least[u], ++most[v], --least[v];
     }
   }
+}
+
+[[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]] bool GracefulSolver::SumPass(
+    const State& s) const {
+  Coefficients most;
+  Coefficients least;
+  CoefficientRanges(s, most, least);
   // The sum is the sum over vertices of label times coefficient (edges where
   // it is the larger end minus edges where it is the smaller), and the
   // coefficients sum to 0, so label - middle may stand for label. Doubled,
@@ -420,14 +422,12 @@ bool GracefulSolver::ParityPass(State& s, Dirty& dirty) const {
   std::array<int, 2 * kMaxVertices + 2> distances{};  // free labels by |2 label - middle|
   Mask freeLabels = fullLabels_;
   for (int v = 1; v <= n_; ++v) {
-    const int most = above[v] - below[v] + open[v];
-    const int least = above[v] - below[v] - open[v];
     if (IsSingleBit(s.dom[v])) {
       const int x = 2 * LowestBit(s.dom[v]) - middle;
-      bound += std::max(most * x, least * x);
+      bound += std::max(most[v] * x, least[v] * x);
       freeLabels &= ~s.dom[v];
     } else {
-      ++weights[std::max(std::abs(most), std::abs(least))];
+      ++weights[std::max(std::abs(most[v]), std::abs(least[v]))];
     }
   }
   for (Mask rest = freeLabels; rest != 0; rest &= rest - 1)

@@ -117,6 +117,11 @@ class GracefulSolver {
   // is left on paths and trees like them, where this settles at once what
   // the other passes take millions of nodes to refute.
   bool SumPass(const State& s) const;
+  // Per vertex, the most and the least its coefficient in that sum can be
+  // (edges where it is the larger end minus edges where it is the smaller),
+  // from the edges whose end order the constraints or the domains settle.
+  using Coefficients = std::array<int, kMaxVertices + 1>;
+  void CoefficientRanges(const State& s, Coefficients& most, Coefficients& least) const;
   // The same argument on each connected set of edges whose end order is
   // known: there the sum of the differences is a linear form in the labels
   // and lies between the least and the most that as many distinct

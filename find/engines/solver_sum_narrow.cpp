@@ -61,21 +61,9 @@ struct Pairing {
 }  // namespace
 
 bool GracefulSolver::SumNarrowPass(State& s, Dirty& dirty) const {
-  std::array<int, kMaxVertices + 1> most{};
-  std::array<int, kMaxVertices + 1> least{};
-  for (int e = 0; e < m_; ++e) {
-    const int u = eu_[e];
-    const int v = ev_[e];
-    const Mask du = s.dom[u];
-    const Mask dv = s.dom[v];
-    if (orient_[e] == EdgeOrder::FirstBelow || HighestBit(du) < LowestBit(dv)) {
-      --most[u], --least[u], ++most[v], ++least[v];
-    } else if (orient_[e] == EdgeOrder::FirstAbove || HighestBit(dv) < LowestBit(du)) {
-      ++most[u], ++least[u], --most[v], --least[v];
-    } else {
-      ++most[u], --least[u], ++most[v], --least[v];
-    }
-  }
+  Coefficients most;
+  Coefficients least;
+  CoefficientRanges(s, most, least);
   // As in SumPass, doubled and about the middle n + 1.
   const int middle = n_ + 1;
   const int target = m_ * (m_ + 1);
