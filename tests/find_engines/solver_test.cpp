@@ -20,6 +20,66 @@ void SetLess(GracefulSolver& solver, const Less& less) {
   for (const auto& [a, b] : less) solver.AddLess(a, b);
 }
 
+// Per vertex, the labels it may take (bit l for label l).
+using Allowed = std::vector<std::pair<int, std::uint32_t>>;
+
+// Every graceful labeling of each graph, by the literal walk.
+std::vector<std::vector<Labels>> GracefulLabelings(const std::vector<TGraphDef>& graphs) {
+  std::vector<std::vector<Labels>> graceful;
+  for (const TGraphDef& graph : graphs) {
+    graceful.emplace_back();
+    for (const TLabeling& labeling : ReferenceWalk(graph, false).found)
+      graceful.back().push_back(LabelsOf(labeling, graph.VertexCount));
+  }
+  return graceful;
+}
+
+// Those of `graceful` that keep the order constraints and the labels allowed, sorted.
+std::vector<Labels> Keeping(const std::vector<Labels>& graceful, const Less& less,
+                            const Allowed& allowed) {
+  std::vector<Labels> kept;
+  for (const Labels& labels : graceful) {
+    const bool ordered = std::all_of(less.begin(), less.end(), [&](const auto& pair) {
+      return labels[pair.first - 1] < labels[pair.second - 1];
+    });
+    const bool inside = std::all_of(allowed.begin(), allowed.end(), [&](const auto& pair) {
+      return ((pair.second >> labels[pair.first - 1]) & 1) != 0;
+    });
+    if (ordered && inside) kept.push_back(labels);
+  }
+  std::sort(kept.begin(), kept.end());
+  return kept;
+}
+
+// Under the constraints the solver enumerates exactly `expected`, and
+// finds one of them, or none when it is empty.
+void ExpectTheSolverGives(const TGraphDef& graph, const Less& less, const Allowed& allowed,
+                          const std::vector<Labels>& expected) {
+  const int n = graph.VertexCount;
+  StepPump pump;
+  GracefulSolver solver(graph, pump);
+  GracefulSolver finder(graph, pump);
+  for (GracefulSolver* s : {&solver, &finder}) {
+    SetLess(*s, less);
+    for (const auto& [v, labels] : allowed) s->RestrictLabels(v, labels);
+  }
+  std::vector<Labels> enumerated;
+  EXPECT_EQ(solver.Enumerate([&](const TLabeling& labeling) {
+    enumerated.push_back(LabelsOf(labeling, n));
+    return true;
+  }),
+            GracefulSolver::Outcome::Complete);
+  std::sort(enumerated.begin(), enumerated.end());
+  EXPECT_EQ(enumerated, expected);
+
+  TLabeling found;
+  const auto outcome = finder.FindOne(found);
+  ASSERT_EQ(outcome == GracefulSolver::Outcome::Found, !expected.empty());
+  if (outcome == GracefulSolver::Outcome::Found) {
+    EXPECT_TRUE(std::binary_search(expected.begin(), expected.end(), LabelsOf(found, n)));
+  }
+}
+
 // How the questions for one digit go: down from the witness's digit, each
 // asking for a smaller one; or first for digit 1, and once that is refuted,
 // down from the witness's digit above the digits refuted, as the first
@@ -131,17 +191,12 @@ TEST(Solver, FindAnotherAnswersAsAFreshSolverDoesOnDenseParts) {
 TEST(Solver, KeepsEveryLabelingAlongRisingPaths) {
   // A square 1-2-3-4 beside the path 5-...-9; a triangle 1-2-3 beside the
   // path 4-...-9; a diamond 1-2-3-4 with the chord 1-3 beside the path 5-...-10.
-  const TGraphDef graphs[] = {
+  const std::vector<TGraphDef> graphs = {
       GraphOf(9, {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {5, 6}, {6, 7}, {7, 8}, {8, 9}}),
       GraphOf(9, {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}}),
       GraphOf(10,
               {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 3}, {5, 6}, {6, 7}, {7, 8}, {8, 9}, {9, 10}})};
-  std::vector<std::vector<Labels>> graceful;
-  for (const TGraphDef& graph : graphs) {
-    graceful.emplace_back();
-    for (const TLabeling& labeling : ReferenceWalk(graph, false).found)
-      graceful.back().push_back(LabelsOf(labeling, graph.VertexCount));
-  }
+  const std::vector<std::vector<Labels>> graceful = GracefulLabelings(graphs);
   struct Case {
     const char* name;
     int graph;
@@ -165,38 +220,9 @@ TEST(Solver, KeepsEveryLabelingAlongRisingPaths) {
   int none = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const TGraphDef& graph = graphs[c.graph];
-    const int n = graph.VertexCount;
-    std::vector<Labels> expected;
-    for (const Labels& labels : graceful[static_cast<size_t>(c.graph)]) {
-      if (std::all_of(c.less.begin(), c.less.end(), [&](const auto& pair) {
-            return labels[pair.first - 1] < labels[pair.second - 1];
-          }))
-        expected.push_back(labels);
-    }
-    std::sort(expected.begin(), expected.end());
+    const std::vector<Labels> expected = Keeping(graceful[c.graph], c.less, {});
     none += expected.empty();
-
-    StepPump pump;
-    GracefulSolver solver(graph, pump);
-    SetLess(solver, c.less);
-    std::vector<Labels> enumerated;
-    EXPECT_EQ(solver.Enumerate([&](const TLabeling& labeling) {
-      enumerated.push_back(LabelsOf(labeling, n));
-      return true;
-    }),
-              GracefulSolver::Outcome::Complete);
-    std::sort(enumerated.begin(), enumerated.end());
-    EXPECT_EQ(enumerated, expected);
-
-    GracefulSolver finder(graph, pump);
-    SetLess(finder, c.less);
-    TLabeling found;
-    const auto outcome = finder.FindOne(found);
-    ASSERT_EQ(outcome == GracefulSolver::Outcome::Found, !expected.empty());
-    if (outcome == GracefulSolver::Outcome::Found) {
-      EXPECT_TRUE(std::binary_search(expected.begin(), expected.end(), LabelsOf(found, n)));
-    }
+    ExpectTheSolverGives(graphs[c.graph], c.less, {}, expected);
   }
   // Both answers are asked for: some of the constraints leave labelings, some none.
   EXPECT_GT(none, 0);
@@ -214,21 +240,16 @@ TEST(Solver, KeepsEveryLabelingWhereTheSumOfDifferencesIsTight) {
   // 1-2-3-4 with the chord 1-3 beside the path 5-...-10; a triangle beside
   // the path 4-...-9, whose odd n puts label 5 in the middle, where a vertex
   // weighs nothing.
-  const TGraphDef graphs[] = {
+  const std::vector<TGraphDef> graphs = {
       GraphOf(10, {{1, 2}, {2, 3}, {3, 1}, {1, 4}, {4, 5}, {5, 1}, {6, 7}, {7, 8}, {9, 10}}),
       GraphOf(10,
               {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 3}, {5, 6}, {6, 7}, {7, 8}, {8, 9}, {9, 10}}),
       GraphOf(9, {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}})};
-  std::vector<std::vector<Labels>> graceful;
-  for (const TGraphDef& graph : graphs) {
-    graceful.emplace_back();
-    for (const TLabeling& labeling : ReferenceWalk(graph, false).found)
-      graceful.back().push_back(LabelsOf(labeling, graph.VertexCount));
-  }
+  const std::vector<std::vector<Labels>> graceful = GracefulLabelings(graphs);
   struct Case {
     const char* name;
     int graph;
-    std::vector<std::pair<int, std::uint32_t>> labels;  // vertex, allowed labels (bit l)
+    Allowed labels;
     Less less;
   };
   auto range = [](int from, int to) { return ((2u << to) - 1) & ~((1u << from) - 1); };
@@ -260,43 +281,9 @@ TEST(Solver, KeepsEveryLabelingWhereTheSumOfDifferencesIsTight) {
   int none = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const TGraphDef& graph = graphs[c.graph];
-    const int n = graph.VertexCount;
-    std::vector<Labels> expected;
-    for (const Labels& labels : graceful[static_cast<size_t>(c.graph)]) {
-      const bool ordered = std::all_of(c.less.begin(), c.less.end(), [&](const auto& pair) {
-        return labels[pair.first - 1] < labels[pair.second - 1];
-      });
-      const bool allowed = std::all_of(c.labels.begin(), c.labels.end(), [&](const auto& pair) {
-        return ((pair.second >> labels[pair.first - 1]) & 1) != 0;
-      });
-      if (ordered && allowed) expected.push_back(labels);
-    }
-    std::sort(expected.begin(), expected.end());
+    const std::vector<Labels> expected = Keeping(graceful[c.graph], c.less, c.labels);
     none += expected.empty();
-
-    StepPump pump;
-    GracefulSolver solver(graph, pump);
-    GracefulSolver finder(graph, pump);
-    for (GracefulSolver* s : {&solver, &finder}) {
-      SetLess(*s, c.less);
-      for (const auto& [v, allowed] : c.labels) s->RestrictLabels(v, allowed);
-    }
-    std::vector<Labels> enumerated;
-    EXPECT_EQ(solver.Enumerate([&](const TLabeling& labeling) {
-      enumerated.push_back(LabelsOf(labeling, n));
-      return true;
-    }),
-              GracefulSolver::Outcome::Complete);
-    std::sort(enumerated.begin(), enumerated.end());
-    EXPECT_EQ(enumerated, expected);
-
-    TLabeling found;
-    const auto outcome = finder.FindOne(found);
-    ASSERT_EQ(outcome == GracefulSolver::Outcome::Found, !expected.empty());
-    if (outcome == GracefulSolver::Outcome::Found) {
-      EXPECT_TRUE(std::binary_search(expected.begin(), expected.end(), LabelsOf(found, n)));
-    }
+    ExpectTheSolverGives(graphs[c.graph], c.less, c.labels, expected);
   }
   EXPECT_GT(none, 0);
   EXPECT_LT(none, static_cast<int>(std::size(cases)));
