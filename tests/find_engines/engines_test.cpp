@@ -26,16 +26,18 @@ struct EngineRun {
   std::int64_t pumpCalls = 0;
 };
 
+// A report that keeps the numbers and labelings in the run.
+LabelingReport Recording(EngineRun& run, int n) {
+  return [&run, n](std::int32_t k, const TLabeling& labeling) {
+    run.numbers.push_back(k);
+    run.found.push_back(LabelsOf(labeling, n));
+  };
+}
+
 EngineRun RunEngine(const TGraphDef& graph, bool onlyOne, GracefulEngine engine) {
   EngineRun run;
   StepPump pump;
-  run.result = SearchWithEngines(
-      graph, onlyOne,
-      [&](std::int32_t k, const TLabeling& labeling) {
-        run.numbers.push_back(k);
-        run.found.push_back(LabelsOf(labeling, graph.VertexCount));
-      },
-      pump, engine);
+  run.result = SearchWithEngines(graph, onlyOne, Recording(run, graph.VertexCount), pump, engine);
   run.pumpCalls = pump.Calls();
   return run;
 }
@@ -328,22 +330,11 @@ TEST(AllLabelings, GivesUpPastItsLimitWithoutReporting) {
   EXPECT_EQ(result.search.count, 0);
 }
 
-struct AllLabelingsRun {
-  std::vector<Labels> found;
-  std::vector<int> numbers;
-  SearchResult result;
-};
-
-AllLabelingsRun RunAllLabelings(const TGraphDef& graph, bool onlyOne, std::uint64_t runSize) {
-  AllLabelingsRun run;
+EngineRun RunAllLabelings(const TGraphDef& graph, bool onlyOne, std::uint64_t runSize) {
+  EngineRun run;
   StepPump pump;
-  run.result = AllLabelings(
-                   graph, onlyOne,
-                   [&](std::int32_t k, const TLabeling& labeling) {
-                     run.numbers.push_back(k);
-                     run.found.push_back(LabelsOf(labeling, graph.VertexCount));
-                   },
-                   pump, std::numeric_limits<std::uint64_t>::max(), runSize)
+  run.result = AllLabelings(graph, onlyOne, Recording(run, graph.VertexCount), pump,
+                            std::numeric_limits<std::uint64_t>::max(), runSize)
                    .search;
   return run;
 }
@@ -363,15 +354,15 @@ TEST(AllLabelings, ReportsTheSameWhenItsPositionsGoToDisk) {
       {{"star 9, 80,640 labelings", Star(9, 1)}, {40'000}},
   };
   for (const Case& c : cases) {
-    const AllLabelingsRun inMemory = RunAllLabelings(c.graph.graph, false, kPositionRun);
+    const EngineRun inMemory = RunAllLabelings(c.graph.graph, false, kPositionRun);
     ASSERT_GT(inMemory.found.size(), 100u) << c.graph.name;
     for (const std::uint64_t runSize : c.runSizes) {
       SCOPED_TRACE(c.graph.name + ", runs of " + std::to_string(runSize));
-      const AllLabelingsRun spilled = RunAllLabelings(c.graph.graph, false, runSize);
+      const EngineRun spilled = RunAllLabelings(c.graph.graph, false, runSize);
       EXPECT_EQ(spilled.found, inMemory.found);
       EXPECT_EQ(spilled.numbers, inMemory.numbers);
       EXPECT_EQ(spilled.result.count, inMemory.result.count);
-      const AllLabelingsRun first = RunAllLabelings(c.graph.graph, true, runSize);
+      const EngineRun first = RunAllLabelings(c.graph.graph, true, runSize);
       ASSERT_EQ(first.found.size(), 1u);
       EXPECT_EQ(first.found[0], inMemory.found[0]);
       EXPECT_TRUE(first.result.endedAtFirst);
