@@ -388,8 +388,9 @@ bool GracefulSolver::ParityPass(State& s, Dirty& dirty) const {
   return true;
 }
 
-void GracefulSolver::CoefficientRanges(const State& s, Coefficients& most,
-                                       Coefficients& least) const {
+void GracefulSolver::SumPartsOf(const State& s, SumParts& parts) const {
+  Coefficients& most = parts.most;
+  Coefficients& least = parts.least;
   most.fill(0);
   least.fill(0);
   for (int e = 0; e < m_; ++e) {
@@ -405,32 +406,33 @@ void GracefulSolver::CoefficientRanges(const State& s, Coefficients& most,
       ++most[u], --least[u], ++most[v], --least[v];
     }
   }
+  // The coefficients sum to 0, so label - middle may stand for label.
+  const int middle = n_ + 1;
+  parts.freeLabels = fullLabels_;
+  for (int v = 1; v <= n_; ++v) {
+    if (IsSingleBit(s.dom[v])) {
+      const int x = 2 * LowestBit(s.dom[v]) - middle;
+      parts.fixed += std::max(most[v] * x, least[v] * x);
+      parts.freeLabels &= ~s.dom[v];
+    } else {
+      parts.weight[v] = std::max(std::abs(most[v]), std::abs(least[v]));
+      parts.open |= Mask{1} << v;
+    }
+  }
 }
 
 [[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]] bool GracefulSolver::SumPass(
     const State& s) const {
-  Coefficients most;
-  Coefficients least;
-  CoefficientRanges(s, most, least);
-  // The sum is the sum over vertices of label times coefficient (edges where
-  // it is the larger end minus edges where it is the smaller), and the
-  // coefficients sum to 0, so label - middle may stand for label. Doubled,
-  // the middle is n + 1 and every figure is a whole number.
+  // The sum is the sum over vertices of label times coefficient.
+  SumParts parts;
+  SumPartsOf(s, parts);
   const int middle = n_ + 1;
-  int bound = 0;
+  int bound = parts.fixed;
   std::array<int, kMaxVertices + 1> weights{};        // free vertices by largest |coefficient|
   std::array<int, 2 * kMaxVertices + 2> distances{};  // free labels by |2 label - middle|
-  Mask freeLabels = fullLabels_;
-  for (int v = 1; v <= n_; ++v) {
-    if (IsSingleBit(s.dom[v])) {
-      const int x = 2 * LowestBit(s.dom[v]) - middle;
-      bound += std::max(most[v] * x, least[v] * x);
-      freeLabels &= ~s.dom[v];
-    } else {
-      ++weights[std::max(std::abs(most[v]), std::abs(least[v]))];
-    }
-  }
-  for (Mask rest = freeLabels; rest != 0; rest &= rest - 1)
+  for (Mask rest = parts.open; rest != 0; rest &= rest - 1)
+    ++weights[parts.weight[LowestBit(rest)]];
+  for (Mask rest = parts.freeLabels; rest != 0; rest &= rest - 1)
     ++distances[std::abs(2 * LowestBit(rest) - middle)];
   // The heaviest free vertices with the labels farthest from the middle.
   int w = kMaxVertices;

@@ -117,11 +117,22 @@ class GracefulSolver {
   // is left on paths and trees like them, where this settles at once what
   // the other passes take millions of nodes to refute.
   bool SumPass(const State& s) const;
-  // Per vertex, the most and the least its coefficient in that sum can be
-  // (edges where it is the larger end minus edges where it is the smaller),
-  // from the edges whose end order the constraints or the domains settle.
+  // That sum's parts, doubled and about the middle n + 1 so that every figure
+  // is a whole number: per vertex the most and the least its coefficient can
+  // be (edges where it is the larger end minus edges where it is the
+  // smaller, from the edges whose end order the constraints or the domains
+  // settle); the most the vertices with one label give; the labels left
+  // free; the open vertices and the largest size of each one's coefficient.
   using Coefficients = std::array<int, kMaxVertices + 1>;
-  void CoefficientRanges(const State& s, Coefficients& most, Coefficients& least) const;
+  struct SumParts {
+    Coefficients most;
+    Coefficients least;
+    int fixed = 0;
+    Mask freeLabels = 0;
+    Mask open = 0;
+    Coefficients weight{};
+  };
+  void SumPartsOf(const State& s, SumParts& parts) const;
   // The same argument on each connected set of edges whose end order is
   // known: there the sum of the differences is a linear form in the labels
   // and lies between the least and the most that as many distinct

@@ -61,28 +61,19 @@ struct Pairing {
 }  // namespace
 
 bool GracefulSolver::SumNarrowPass(State& s, Dirty& dirty) const {
-  Coefficients most;
-  Coefficients least;
-  CoefficientRanges(s, most, least);
+  SumParts parts;
+  SumPartsOf(s, parts);
+  const Coefficients& most = parts.most;
+  const Coefficients& least = parts.least;
+  const Coefficients& weightOf = parts.weight;
+  const int fixed = parts.fixed;
+  const Mask freeLabels = parts.freeLabels;
+  const Mask open = parts.open;
   // As in SumPass, doubled and about the middle n + 1.
   const int middle = n_ + 1;
   const int target = m_ * (m_ + 1);
-  int fixed = 0;
-  std::array<int, kMaxVertices + 1> weightOf{};
   std::array<int, kMaxVertices + 1> byWeight{};  // open vertices per weight
-  Mask freeLabels = fullLabels_;
-  Mask open = 0;
-  for (int v = 1; v <= n_; ++v) {
-    if (IsSingleBit(s.dom[v])) {
-      const int x = 2 * LowestBit(s.dom[v]) - middle;
-      fixed += std::max(most[v] * x, least[v] * x);
-      freeLabels &= ~s.dom[v];
-    } else {
-      weightOf[v] = std::max(std::abs(most[v]), std::abs(least[v]));
-      ++byWeight[weightOf[v]];
-      open |= Mask{1} << v;
-    }
-  }
+  for (Mask rest = open; rest != 0; rest &= rest - 1) ++byWeight[weightOf[LowestBit(rest)]];
   // Two fixed vertices with one label: the other passes fail it.
   if (BitCount(freeLabels) != BitCount(open)) return true;
   // Where each weight and each distance first comes in the pairing.
