@@ -934,6 +934,10 @@ GracefulSolver::Run GracefulSolver::Resume(DepthFirst& search, std::int64_t budg
     search.started = true;
     State root = Root();
     if (!Propagate(root, {fullLabels_ | 1u, (Mask{1} << m_) - 1})) return Run::Exhausted;
+    // The systematic searches of FindOne on graphs with cycles start from a
+    // root whose extreme labels are probed; in the randomised probe, which
+    // starts afresh every slice, that cost more than it saved.
+    if (firstOnly_ && !tree_ && !randomised && !ProbeEnds(root)) return Run::Exhausted;
     const Run run = Visit(search, root, randomised);
     if (run != Run::Paused) return run;
   }
