@@ -156,6 +156,9 @@ class GracefulSolver {
   // Drops the labels 1, 2, n - 1 and n where fixing a vertex to one of them
   // fails to propagate; false on a dead end (solver_probe.cpp).
   bool ProbeEnds(State& s) const;
+  // The root of a search, propagated, and probed so where ProbeEnds pays;
+  // false on a dead end.
+  bool StartAt(State& root, bool randomised);
 
   // --- Branching: the children of a node ---
   void Expand(Frame& frame, bool randomised, Branching branching);
@@ -321,4 +324,8 @@ class GracefulSolver {
   Kept byDomain_;
   Kept byDifferenceAtFound_;
   Kept byDomainAtFound_;
+  // The root of this question's systematic searches, probed once for both:
+  // 0 not yet, 1 probed, -1 a dead end.
+  int probedRootState_ = 0;
+  State probedRoot_;
 };

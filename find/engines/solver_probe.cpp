@@ -3,7 +3,7 @@
 // them is fixed to it in turn, a copy of the state propagated, and the label
 // dropped where the copy fails. Those labels carry the largest differences,
 // on which the proofs that no labeling is left turn; most other labels pass
-// such a test. Hook: Resume probes the root of each systematic search of
+// such a test. Hook: StartAt probes the root of each systematic search of
 // FindOne on a graph with cycles, before it branches.
 #include "common/bits.h"
 #include "find/engines/solver.h"
@@ -32,4 +32,23 @@ bool GracefulSolver::ProbeEnds(State& s) const {
     }
   }
   return true;
+}
+
+bool GracefulSolver::StartAt(State& root, bool randomised) {
+  // Only the systematic searches of FindOne on graphs with cycles: the
+  // randomised probe starts afresh every slice, where probing cost more than
+  // it saved. Their roots are alike within one question, so one probe serves both.
+  const bool probed = firstOnly_ && !tree_ && !randomised;
+  if (probed && probedRootState_ != 0) {
+    root = probedRoot_;
+    return probedRootState_ > 0;
+  }
+  root = Root();
+  const bool alive =
+      Propagate(root, {fullLabels_ | 1u, (Mask{1} << m_) - 1}) && (!probed || ProbeEnds(root));
+  if (probed) {
+    probedRoot_ = root;
+    probedRootState_ = alive ? 1 : -1;
+  }
+  return alive;
 }
