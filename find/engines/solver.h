@@ -153,8 +153,8 @@ class GracefulSolver {
   // nodes over 10 seeded graphs per dense family (the ends alone: 10 %).
   bool RunPass(State& s, Dirty& dirty) const;
   bool Solved(const State& s) const;
-  // Drops the labels 1, 2, n - 1 and n where fixing a vertex to one of them
-  // fails to propagate; false on a dead end (solver_probe.cpp).
+  // Drops the labels 1, 2, n - 1 and n of the leaves where fixing one to
+  // such a label fails to propagate; false on a dead end (solver_probe.cpp).
   bool ProbeEnds(State& s) const;
   // The root of a search, propagated, and probed so where ProbeEnds pays;
   // false on a dead end.

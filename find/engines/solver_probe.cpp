@@ -1,10 +1,11 @@
 // Singleton consistency, as finite-domain constraint solvers use it, on the
-// labels at both ends of the range: every open vertex that may take one of
-// them is fixed to it in turn, a copy of the state propagated, and the label
-// dropped where the copy fails. Those labels carry the largest differences,
-// on which the proofs that no labeling is left turn; most other labels pass
-// such a test. Hook: StartAt probes the root of each systematic search of
-// FindOne on a graph with cycles, before it branches.
+// labels at both ends of the range and the leaves: every open vertex of one
+// edge that may take one of them is fixed to it in turn, a copy of the state
+// propagated, and the label dropped where the copy fails. Those labels carry
+// the largest differences, on which the proofs that no labeling is left
+// turn; most other labels, and the same labels at vertices of more edges,
+// pass such a test. Hook: StartAt probes the root of each systematic search
+// of FindOne on a graph with cycles, before it branches.
 #include "common/bits.h"
 #include "find/engines/solver.h"
 
@@ -19,7 +20,7 @@ bool GracefulSolver::ProbeEnds(State& s) const {
   const Mask low = ((Mask{1} << (kProbedEnds + 1)) - 1) & ~Mask{1};
   const Mask high = fullLabels_ & ~((Mask{1} << (n_ + 1 - kProbedEnds)) - 1);
   for (int v = 1; v <= n_; ++v) {
-    if (IsSingleBit(s.dom[v])) continue;
+    if (degree_[v] != 1 || IsSingleBit(s.dom[v])) continue;
     for (Mask tried = s.dom[v] & (low | high); tried != 0; tried &= tried - 1) {
       const int label = LowestBit(tried);
       // An earlier label dropped may have taken this one with it.
