@@ -932,8 +932,8 @@ GracefulSolver::Run GracefulSolver::Resume(DepthFirst& search, std::int64_t budg
                                            bool randomised) {
   if (!search.started) {
     search.started = true;
-    State root = Root();
-    if (!Propagate(root, {fullLabels_ | 1u, (Mask{1} << m_) - 1})) return Run::Exhausted;
+    State root;
+    if (!StartAt(root, randomised)) return Run::Exhausted;
     const Run run = Visit(search, root, randomised);
     if (run != Run::Paused) return run;
   }
@@ -1106,6 +1106,7 @@ void GracefulSolver::TakeUp(Kept& kept, const Kept& atFound, bool resume, Branch
 
 GracefulSolver::Outcome GracefulSolver::Find(TLabeling& out, bool resume) {
   firstOnly_ = true;
+  probedRootState_ = 0;
   OrientEdges();
   if (!alongBranches_) TakeUp(byDifference_, byDifferenceAtFound_, resume, Branching::Difference);
   TakeUp(byDomain_, byDomainAtFound_, resume, Branching::SmallerDomain);

@@ -14,7 +14,9 @@
 // each edge), with the parity and sum arguments that hold for every
 // graceful labeling (on graphs with cycles the sum also narrows single
 // labels), and the spans of the paths whose labels the order constraints
-// make rise. Hooks:
+// make rise; on graphs with cycles the roots of FindOne's systematic
+// searches also drop the extreme labels of leaves that fail to propagate
+// (singleton consistency). Hooks:
 // the engines narrow the search with AddLess and RestrictLabels (the
 // symmetry constraints of graph_analysis.h), then ask FindOne or Enumerate.
 #pragma once
@@ -153,6 +155,12 @@ class GracefulSolver {
   // nodes over 10 seeded graphs per dense family (the ends alone: 10 %).
   bool RunPass(State& s, Dirty& dirty) const;
   bool Solved(const State& s) const;
+  // Drops the labels 1, 2, n - 1 and n of the leaves where fixing one to
+  // such a label fails to propagate; false on a dead end (solver_probe.cpp).
+  bool ProbeEnds(State& s) const;
+  // The root of a search, propagated, and probed so where ProbeEnds pays;
+  // false on a dead end.
+  bool StartAt(State& root, bool randomised);
 
   // --- Branching: the children of a node ---
   void Expand(Frame& frame, bool randomised, Branching branching);
@@ -318,4 +326,8 @@ class GracefulSolver {
   Kept byDomain_;
   Kept byDifferenceAtFound_;
   Kept byDomainAtFound_;
+  // The root of this question's systematic searches, probed once for both:
+  // 0 not yet, 1 probed, -1 a dead end.
+  int probedRootState_ = 0;
+  State probedRoot_;
 };

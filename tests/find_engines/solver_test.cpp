@@ -289,4 +289,46 @@ TEST(Solver, KeepsEveryLabelingWhereTheSumOfDifferencesIsTight) {
   EXPECT_LT(none, static_cast<int>(std::size(cases)));
 }
 
+// One solver asked in turn for a labeling with each vertex fixed to each
+// label, on graphs with cycles, as the first labeling asks one solver many
+// questions: each answer must be the literal walk's (one exists or none),
+// and a labeling found must keep the label asked for, whatever the
+// questions before it asked.
+TEST(Solver, AnswersEachQuestionOfASequenceAsTheLiteralWalk) {
+  // A diamond 1-2-3-4 with the chord 1-3 beside the path 5-...-10; two
+  // triangles at vertex 1 beside the paths 6-7-8 and 9-10; a triangle beside
+  // the star 4 with leaves 5-9.
+  const std::vector<TGraphDef> graphs = {
+      GraphOf(10,
+              {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 3}, {5, 6}, {6, 7}, {7, 8}, {8, 9}, {9, 10}}),
+      GraphOf(10, {{1, 2}, {2, 3}, {3, 1}, {1, 4}, {4, 5}, {5, 1}, {6, 7}, {7, 8}, {9, 10}}),
+      GraphOf(9, {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {4, 6}, {4, 7}, {4, 8}, {4, 9}})};
+  const std::vector<std::vector<Labels>> graceful = GracefulLabelings(graphs);
+  int without = 0;
+  for (size_t g = 0; g < graphs.size(); ++g) {
+    const int n = graphs[g].VertexCount;
+    StepPump pump;
+    GracefulSolver solver(graphs[g], pump);
+    for (int v = 1; v <= n; ++v) {
+      for (int label = 1; label <= n; ++label) {
+        SCOPED_TRACE("graph " + std::to_string(g) + ", vertex " + std::to_string(v) + " label " +
+                     std::to_string(label));
+        const bool exists = !Keeping(graceful[g], {}, {{v, 1u << label}}).empty();
+        without += !exists;
+        solver.RestrictLabels(v, 1u << label);
+        TLabeling found;
+        const auto outcome = solver.FindOne(found);
+        solver.RestrictLabels(v, 0);
+        ASSERT_EQ(outcome == GracefulSolver::Outcome::Found, exists);
+        if (!exists) continue;
+        const Labels labels = LabelsOf(found, n);
+        EXPECT_TRUE(LiterallyGraceful(graphs[g], labels));
+        EXPECT_EQ(labels[v - 1], label);
+      }
+    }
+  }
+  // Both answers are asked for.
+  EXPECT_GT(without, 0);
+}
+
 }  // namespace
