@@ -18,8 +18,8 @@ constexpr int kFinishFitChecks = 2;
 
 }  // namespace
 
-[[gnu::target_clones("popcnt", "default")]] GracefulSolver::Run GracefulSolver::FinishByLabels(
-    const State& s) {
+[[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]] GracefulSolver::Run
+GracefulSolver::FinishByLabels(const State& s) {
   Finish f;
   f.state = &s;
   Mask set = 0;  // vertices with a label
