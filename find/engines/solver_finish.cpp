@@ -45,9 +45,7 @@ GracefulSolver::FinishByLabels(const State& s) {
     int bestScore = std::numeric_limits<int>::min();
     for (Mask rest = ~set & fullLabels_; rest != 0; rest &= rest - 1) {  // vertices 1..n
       const int v = LowestBit(rest);
-      int closed = 0;
-      for (Mask es = incident_[v]; es != 0; es &= es - 1)
-        closed += (ends_[LowestBit(es)] & set) != 0;
+      const int closed = BitCount(neighbours_[v] & set);
       const int score = closed * (kMaxVertices + 1) - BitCount(s.dom[v]);
       if (score > bestScore) {
         best = v;
