@@ -35,8 +35,11 @@ GracefulSolver::FinishByLabels(const State& s) {
     if ((ends_[e] & set) == ends_[e]) used |= s.diffs[e];
   }
   // The open vertices in an order that closes edges early: each next one has
-  // the most edges to vertices set before it, of those the fewest labels
-  // (on random trees of 16: 13 % fewer instructions than the lowest vertex).
+  // the most edges to vertices set before it, of those the most edges in all
+  // (its label narrows the most later steps), then the fewest labels. On
+  // random trees of 16 the fewest labels took 13 % fewer instructions than
+  // the lowest vertex, and the most edges before them 1 to 11 % fewer again
+  // (seeds 16001 to 16006; the path of 16 10 % more).
   const int open = OpenCount(s);
   f.checkStart[0] = 0;
   f.lessStart[0] = 0;
@@ -46,7 +49,8 @@ GracefulSolver::FinishByLabels(const State& s) {
     for (Mask rest = ~set & fullLabels_; rest != 0; rest &= rest - 1) {  // vertices 1..n
       const int v = LowestBit(rest);
       const int closed = BitCount(neighbours_[v] & set);
-      const int score = closed * (kMaxVertices + 1) - BitCount(s.dom[v]);
+      const int score =
+          (closed * (kMaxVertices + 1) + degree_[v]) * (kMaxVertices + 1) - BitCount(s.dom[v]);
       if (score > bestScore) {
         best = v;
         bestScore = score;
