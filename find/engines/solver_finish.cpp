@@ -185,6 +185,9 @@ GracefulSolver::FinishByLabels(const State& s) {
                                                                                Mask freeLabels,
                                                                                Mask usedDiffs) {
   if (f.open == 0) return sink_(f.labeling);
+  // (Working out the next step's parity and largest-difference checks once
+  // per step for all its labels spared steps but cost more: 16005, 6 to
+  // 38 % more instructions.)
   // Per step: the candidates not tried yet, the free labels and the
   // differences taken before it.
   std::array<Mask, kMaxVertices> rest;
