@@ -1,7 +1,9 @@
 #include "find/engines/labeling_order.h"
 
+#include <immintrin.h>
+
 #include <array>
-#include <type_traits>
+#include <cstddef>
 #include <utility>
 
 #include "common/bits.h"
@@ -16,41 +18,45 @@ int DigitOf(const TLabeling& labeling, int n, int j) {
   return digit;
 }
 
-// All mode ranks every labeling it reports, millions of them, so the rank
-// goes label by label over a mask of labels rather than vertex by vertex.
+namespace {
 
-[[gnu::target_clones("popcnt", "default")]] std::uint64_t OrderPosition(const TLabeling& labeling,
-                                                                        int n) {
-  // Horner from the slowest digit down; the radix of digit j is n - j + 1,
-  // and digit j - 1 counts the labels of the vertices after j below its own.
+// The weight of each digit: digit 1 counts ones, and each next digit as
+// many as all the orders of the digits before it.
+constexpr auto kDigitWeights = [] {
+  std::array<std::array<std::uint64_t, kMaxVertices + 1>, kMaxVertices + 1> weights{};
+  for (int n = 0; n <= kMaxVertices; ++n) {
+    std::uint64_t weight = 1;
+    for (int j = 1; j <= n; ++j) {
+      weights[n][j] = weight;
+      weight *= static_cast<std::uint64_t>(n - j + 1);
+    }
+  }
+  return weights;
+}();
+
+}  // namespace
+
+// All mode ranks every labeling it finds, millions of them, so the rank
+// goes label by label over a mask of labels rather than vertex by vertex,
+// and each digit is weighed on its own rather than by Horner's rule, whose
+// multiplications wait on one another (the images of a tree of 16's
+// labelings: 240 instructions each that way, 181 this way).
+[[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]] std::uint64_t OrderPosition(
+    const TLabeling& labeling, int n) {
+  // Digit j counts the labels left after vertices 1..j - 1 took theirs
+  // that lie below vertex j's.
+  const std::array<std::uint64_t, kMaxVertices + 1>& weight = kDigitWeights[n];
   std::uint64_t position = 0;
-  std::uint32_t later = std::uint32_t{1} << labeling.Labels[n];
-  for (int j = n - 1; j >= 1; --j) {
+  std::uint32_t left = ~std::uint32_t{1};  // every label, none below 1
+  for (int j = 1; j < n; ++j) {
     const std::uint32_t label = std::uint32_t{1} << labeling.Labels[j];
-    position = position * static_cast<std::uint64_t>(n - j + 1) +
-               static_cast<std::uint64_t>(BitCount(later & (label - 1)));
-    later |= label;
+    position += weight[j] * static_cast<std::uint64_t>(BitCount(left & (label - 1)));
+    left &= ~label;
   }
   return position;
 }
 
 namespace {
-
-// The vertices in order of their labels, packed in one word (4 bits each up
-// to 16 vertices, 5 above): putting one in is a few shifts.
-template <int N>
-struct PackedOrder {
-  using Word = std::conditional_t<(N <= 16), std::uint64_t, unsigned __int128>;
-  static constexpr unsigned kBits = N <= 16 ? 4 : 5;
-  static constexpr Word kField = (Word{1} << kBits) - 1;
-
-  // Vertex v after the first `at` vertices.
-  static Word Insert(Word order, unsigned at, int v) {
-    const unsigned shift = at * kBits;
-    const Word below = order & ((Word{1} << shift) - 1);
-    return below | (static_cast<Word>(v - 1) << shift) | (((order >> shift) << shift) << kBits);
-  }
-};
 
 // The fast digits: the first ones, from vertex 1, whose radices (vertex j's
 // is N - j + 1) multiply to a 32-bit number, and that number.
@@ -72,54 +78,101 @@ constexpr std::uint32_t FastRange() {
   return static_cast<std::uint32_t>(product);
 }
 
-}  // namespace
+// The label that has `digit` labels of `labels` below it, as a bit: one bit
+// deposit, or the lowest labels cleared one by one.
+struct DepositSelect {
+  [[gnu::target("arch=x86-64-v3")]] static std::uint32_t At(std::uint32_t labels, unsigned digit) {
+    return _pdep_u32(std::uint32_t{1} << digit, labels);
+  }
+};
+
+struct PortableSelect {
+  static std::uint32_t At(std::uint32_t labels, unsigned digit) {
+    for (; digit != 0; --digit) labels &= labels - 1;
+    return labels & (0u - labels);
+  }
+};
 
 // One decoder per n, so that every radix is a constant and each division a
-// multiplication.
-template <int N>
-TLabeling OrderDecoder::DecodeWith(OrderDecoder& decoder, std::uint64_t position) {
-  using Order = PackedOrder<N>;
-  using Word = typename Order::Word;
+// multiplication. 2.1 million positions of a tree of 16 cost 253
+// instructions each when the vertices were inserted in order of their
+// labels and the labels read off that order; 173 each this way (callgrind).
+template <int N, class Select>
+TLabeling Decode(OrderDecoder::SlowDigits& slow, std::uint64_t position) {
   constexpr int kFast = FastDigits<N>();
   constexpr std::uint32_t kFastRange = FastRange<N>();
   const std::uint64_t slowPart = position / kFastRange;
   std::uint32_t fast = static_cast<std::uint32_t>(position - slowPart * kFastRange);
-  if (slowPart != decoder.slowPart_) {
-    std::array<unsigned, N + 1> digit{};
+  if (slowPart != slow.part) {
     std::uint64_t rest = slowPart;
-    for (int j = kFast + 1; j <= N; ++j) {
-      digit[j] = static_cast<unsigned>(rest % static_cast<std::uint64_t>(N - j + 1));
+    for (int j = kFast + 1; j < N; ++j) {
+      slow.digits[j] = static_cast<std::uint8_t>(rest % static_cast<std::uint64_t>(N - j + 1));
       rest /= static_cast<std::uint64_t>(N - j + 1);
     }
-    Word order = 0;
-    for (int j = N; j > kFast; --j) order = Order::Insert(order, digit[j], j);
-    decoder.slowPart_ = slowPart;
-    decoder.slowOrder_ = order;
+    slow.part = slowPart;
   }
-  std::array<unsigned, kFast + 1> digit{};
-  for (int j = 1; j <= kFast; ++j) {
-    digit[j] = fast % static_cast<std::uint32_t>(N - j + 1);
-    fast /= static_cast<std::uint32_t>(N - j + 1);
-  }
-  Word order = static_cast<Word>(decoder.slowOrder_);
-  for (int j = kFast; j >= 1; --j) order = Order::Insert(order, digit[j], j);
   TLabeling labeling;
-  for (int r = 0; r < N; ++r) {
-    labeling.Labels[static_cast<int>((order >> (r * Order::kBits)) & Order::kField) + 1] =
-        static_cast<std::uint8_t>(r + 1);
+  if constexpr (N >= 1) {
+    std::uint32_t labels = ((std::uint32_t{2} << N) - 1) & ~std::uint32_t{1};  // 1..N left
+    // digit is below the number of labels left, so the label's bit is not 0.
+    auto take = [&](int j, unsigned digit) {
+      const std::uint32_t label = Select::At(labels, digit);
+      labeling.Labels[j] = static_cast<std::uint8_t>(__builtin_ctz(label));
+      labels &= ~label;
+    };
+    for (int j = 1; j <= kFast && j < N; ++j) {
+      take(j, fast % static_cast<std::uint32_t>(N - j + 1));
+      fast /= static_cast<std::uint32_t>(N - j + 1);
+    }
+    for (int j = kFast + 1; j < N; ++j) take(j, slow.digits[j]);
+    labeling.Labels[N] = static_cast<std::uint8_t>(LowestBit(labels));  // the one left
   }
   return labeling;
 }
 
-template <std::size_t... N>
-constexpr auto OrderDecoder::Decoders(std::index_sequence<N...>) {
-  return std::array<TLabeling (*)(OrderDecoder&, std::uint64_t), sizeof...(N)>{
-      &DecodeWith<static_cast<int>(N)>...};
+// The labels are stored one by one: packed into vectors first, they cost
+// a tenth more instructions.
+template <int N>
+[[gnu::target("arch=x86-64-v3"), gnu::flatten, gnu::optimize("no-tree-slp-vectorize")]] TLabeling
+DecodeByDeposit(OrderDecoder::SlowDigits& slow, std::uint64_t position) {
+  return Decode<N, DepositSelect>(slow, position);
 }
 
-OrderDecoder::OrderDecoder(int n) {
-  static constexpr auto kDecoders = Decoders(std::make_index_sequence<kMaxVertices + 1>{});
-  at_ = kDecoders[n];
+template <int N>
+[[gnu::flatten]] TLabeling DecodePortably(OrderDecoder::SlowDigits& slow, std::uint64_t position) {
+  return Decode<N, PortableSelect>(slow, position);
+}
+
+using Decoder = TLabeling (*)(OrderDecoder::SlowDigits&, std::uint64_t);
+
+template <std::size_t... N>
+constexpr std::array<Decoder, sizeof...(N)> ByDeposit(std::index_sequence<N...>) {
+  return {&DecodeByDeposit<static_cast<int>(N)>...};
+}
+
+template <std::size_t... N>
+constexpr std::array<Decoder, sizeof...(N)> Portably(std::index_sequence<N...>) {
+  return {&DecodePortably<static_cast<int>(N)>...};
+}
+
+// The bit deposit is slow on the first two Zen generations (microcode).
+bool DepositIsFast() {
+  static const bool fast = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("x86-64-v3") && !__builtin_cpu_is("znver1") &&
+           !__builtin_cpu_is("znver2");
+  }();
+  return fast;
+}
+
+}  // namespace
+
+OrderDecoder::OrderDecoder(int n) : OrderDecoder(n, !DepositIsFast()) {}
+
+OrderDecoder::OrderDecoder(int n, bool portable) {
+  static constexpr auto kByDeposit = ByDeposit(std::make_index_sequence<kMaxVertices + 1>{});
+  static constexpr auto kPortably = Portably(std::make_index_sequence<kMaxVertices + 1>{});
+  at_ = portable ? kPortably[n] : kByDeposit[n];
 }
 
 TLabeling LabelingAt(std::uint64_t position, int n) { return OrderDecoder(n).At(position); }

@@ -7,9 +7,8 @@
 // first.
 #pragma once
 
-#include <cstddef>
+#include <array>
 #include <cstdint>
-#include <utility>
 
 #include "common/graph.h"
 
@@ -21,27 +20,28 @@ TLabeling LabelingAt(std::uint64_t position, int n);
 
 // Decodes many positions, fastest in increasing order, as all mode reports
 // them. Vertex j's digit counts the later vertices with smaller labels, so
-// the labels follow from putting the vertices in order of their labels from
-// the last one back, each after as many as its digit says. The slow digits
-// are decoded in 64 bits and the fast ones in 32; consecutive positions
-// mostly share the slow ones, whose part of the order is kept from one
+// vertex 1 takes the label its digit counts up to among all labels, and
+// each vertex after it the one its digit counts up to among the labels
+// left. The slow digits are decoded in 64 bits and the fast ones in 32;
+// consecutive positions mostly share the slow ones, which are kept from one
 // position to the next.
 class OrderDecoder {
  public:
   explicit OrderDecoder(int n);
-  TLabeling At(std::uint64_t position) { return at_(*this, position); }
+  // Portable: without the bit deposit instruction, as on processors that
+  // lack it (or run it slowly); the same labelings.
+  OrderDecoder(int n, bool portable);
+  TLabeling At(std::uint64_t position) { return at_(slow_, position); }
+
+  // The slow part of the position last decoded, and its digits.
+  struct SlowDigits {
+    std::uint64_t part = ~std::uint64_t{0};
+    std::array<std::uint8_t, kMaxVertices + 1> digits{};
+  };
 
  private:
-  template <int N>
-  static TLabeling DecodeWith(OrderDecoder& decoder, std::uint64_t position);
-  template <std::size_t... N>
-  static constexpr auto Decoders(std::index_sequence<N...>);
-
-  TLabeling (*at_)(OrderDecoder&, std::uint64_t);
-  // The slow part of the position last decoded and the vertices of its
-  // digits by increasing label, packed a few bits each.
-  std::uint64_t slowPart_ = ~std::uint64_t{0};
-  unsigned __int128 slowOrder_ = 0;
+  TLabeling (*at_)(SlowDigits&, std::uint64_t);
+  SlowDigits slow_;
 };
 
 // Digits[j] of the labeling: 1 + the number of vertices k > j with a smaller label.

@@ -649,6 +649,10 @@ bool GracefulSolver::Propagate(State& s, Dirty dirty) const {
   // Changes that the passes over every label, every difference and the
   // order constraints have not seen: each pass gives the same answer on what
   // it saw unchanged, so it is skipped until something it reads changes.
+  // Enumerate on a tree leaves out the Hall sets and the sums: there they
+  // narrowed next to nothing before the finish (random trees of 16: the
+  // same finishing work within 0.1 %) and cost 8 % of the instructions.
+  const bool bounds = !tree_ || firstOnly_;
   Mask forLabels = dirty.vertices;
   Mask forDiffs = dirty.edges;
   Mask forOrder = dirty.vertices;
@@ -711,6 +715,7 @@ bool GracefulSolver::Propagate(State& s, Dirty dirty) const {
     // on graphs with cycles: a third fewer nodes over 60 seeded graphs per
     // dense family, a quarter to a third fewer on trees of 20; a node costs
     // a fifth to a half more.
+    if (!bounds) break;
     if (!HallPass(s.dom.data(), 1, n_, dirty.vertices) ||
         !HallPass(s.diffs.data(), 0, m_ - 1, dirty.edges))
       return false;
@@ -722,7 +727,7 @@ bool GracefulSolver::Propagate(State& s, Dirty dirty) const {
     forDiffs |= dirty.edges;
     forRuns |= (dirty.vertices | dirty.edges) != 0;
   }
-  return SumPass(s);
+  return !bounds || SumPass(s);
 }
 
 TLabeling GracefulSolver::LabelingOf(const State& s) const {

@@ -13,10 +13,11 @@
 // on the labels and on the differences, with Hall sets, arc consistency on
 // each edge), with the parity and sum arguments that hold for every
 // graceful labeling (on graphs with cycles the sum also narrows single
-// labels), and the spans of the paths whose labels the order constraints
-// make rise; on graphs with cycles the roots of FindOne's systematic
-// searches also drop the extreme labels of leaves that fail to propagate
-// (singleton consistency). Hooks:
+// labels; Enumerate on a tree leaves out the Hall sets and the sums), and
+// the spans of the paths whose labels the order constraints make rise; on
+// graphs with cycles the roots of FindOne's systematic searches also drop
+// the extreme labels of leaves that fail to propagate (singleton
+// consistency). Hooks:
 // the engines narrow the search with AddLess and RestrictLabels (the
 // symmetry constraints of graph_analysis.h), then ask FindOne or Enumerate.
 #pragma once

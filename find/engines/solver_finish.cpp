@@ -18,8 +18,8 @@ constexpr int kFinishFitChecks = 2;
 
 }  // namespace
 
-[[gnu::target_clones("popcnt", "default")]] GracefulSolver::Run GracefulSolver::FinishByLabels(
-    const State& s) {
+[[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]] GracefulSolver::Run
+GracefulSolver::FinishByLabels(const State& s) {
   Finish f;
   f.state = &s;
   Mask set = 0;  // vertices with a label
@@ -35,8 +35,11 @@ constexpr int kFinishFitChecks = 2;
     if ((ends_[e] & set) == ends_[e]) used |= s.diffs[e];
   }
   // The open vertices in an order that closes edges early: each next one has
-  // the most edges to vertices set before it, of those the fewest labels
-  // (on random trees of 16: 13 % fewer instructions than the lowest vertex).
+  // the most edges to vertices set before it, of those the most edges in all
+  // (its label narrows the most later steps), then the fewest labels. On
+  // random trees of 16 the fewest labels took 13 % fewer instructions than
+  // the lowest vertex, and the most edges before them 1 to 11 % fewer again
+  // (seeds 16001 to 16006; the path of 16 10 % more).
   const int open = OpenCount(s);
   f.checkStart[0] = 0;
   f.lessStart[0] = 0;
@@ -45,10 +48,9 @@ constexpr int kFinishFitChecks = 2;
     int bestScore = std::numeric_limits<int>::min();
     for (Mask rest = ~set & fullLabels_; rest != 0; rest &= rest - 1) {  // vertices 1..n
       const int v = LowestBit(rest);
-      int closed = 0;
-      for (Mask es = incident_[v]; es != 0; es &= es - 1)
-        closed += (ends_[LowestBit(es)] & set) != 0;
-      const int score = closed * (kMaxVertices + 1) - BitCount(s.dom[v]);
+      const int closed = BitCount(neighbours_[v] & set);
+      const int score =
+          (closed * (kMaxVertices + 1) + degree_[v]) * (kMaxVertices + 1) - BitCount(s.dom[v]);
       if (score > bestScore) {
         best = v;
         bestScore = score;
@@ -177,8 +179,15 @@ constexpr int kFinishFitChecks = 2;
   return true;
 }
 
-bool GracefulSolver::Place(Finish& f, Mask freeLabels, Mask usedDiffs) {
+// Built also for x86-64-v3, whose shifts by a register count, bit scans
+// and and-not take 8 % fewer instructions here (the tree of seed 16005).
+[[gnu::target_clones("arch=x86-64-v3", "default")]] bool GracefulSolver::Place(Finish& f,
+                                                                               Mask freeLabels,
+                                                                               Mask usedDiffs) {
   if (f.open == 0) return sink_(f.labeling);
+  // (Working out the next step's parity and largest-difference checks once
+  // per step for all its labels spared steps but cost more: 16005, 6 to
+  // 38 % more instructions.)
   // Per step: the candidates not tried yet, the free labels and the
   // differences taken before it.
   std::array<Mask, kMaxVertices> rest;

@@ -130,24 +130,28 @@ TEST(LabelingOrder, PositionAndLabelingDetermineEachOther) {
   EXPECT_EQ(LabelsOf(LabelingAt(3, 3), 3), (Labels{1, 3, 2}));
 }
 
-// One decoder keeps the slow digits' part from one position to the next: over
-// increasing positions, runs that share it (neighbours, repeats) and jumps
-// that change it, each labeling must still be the one at its position.
+// One decoder keeps the slow digits from one position to the next: over
+// increasing positions, runs that share them (neighbours, repeats) and jumps
+// that change them, each labeling must still be the one at its position;
+// with the bit deposit where the processor has it, and without.
 TEST(LabelingOrder, OneDecoderFollowsIncreasingPositions) {
   std::mt19937_64 random(23);
-  for (int n : {2, 9, 12, 13, 16, 17, 20}) {
-    const std::uint64_t count = LabelingCount(n);
-    std::vector<std::uint64_t> positions{0, 0, count - 1};
-    for (int run = 0; run < 40; ++run) {
-      const std::uint64_t start = random() % count;
-      for (std::uint64_t step : {0, 1, 2, 7, 1000, 100'000, 1'000'000'000}) {
-        if (start + step < count) positions.push_back(start + step);
+  for (const bool portable : {false, true}) {
+    for (int n : {2, 9, 12, 13, 16, 17, 20}) {
+      const std::uint64_t count = LabelingCount(n);
+      std::vector<std::uint64_t> positions{0, 0, count - 1};
+      for (int run = 0; run < 40; ++run) {
+        const std::uint64_t start = random() % count;
+        for (std::uint64_t step : {0, 1, 2, 7, 1000, 100'000, 1'000'000'000}) {
+          if (start + step < count) positions.push_back(start + step);
+        }
       }
-    }
-    std::sort(positions.begin(), positions.end());
-    OrderDecoder decoder(n);
-    for (const std::uint64_t position : positions) {
-      EXPECT_EQ(OrderPosition(decoder.At(position), n), position) << "n " << n;
+      std::sort(positions.begin(), positions.end());
+      OrderDecoder decoder(n, portable);
+      for (const std::uint64_t position : positions) {
+        EXPECT_EQ(OrderPosition(decoder.At(position), n), position)
+            << "n " << n << (portable ? " portable" : "");
+      }
     }
   }
 }
