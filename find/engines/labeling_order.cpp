@@ -155,14 +155,17 @@ constexpr std::array<Decoder, sizeof...(N)> Portably(std::index_sequence<N...>) 
   return {&DecodePortably<static_cast<int>(N)>...};
 }
 
+bool HasDeposit() {
+  static const bool has = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("x86-64-v3");
+  }();
+  return has;
+}
+
 // The bit deposit is slow on the first two Zen generations (microcode).
 bool DepositIsFast() {
-  static const bool fast = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("x86-64-v3") && !__builtin_cpu_is("znver1") &&
-           !__builtin_cpu_is("znver2");
-  }();
-  return fast;
+  return HasDeposit() && !__builtin_cpu_is("znver1") && !__builtin_cpu_is("znver2");
 }
 
 }  // namespace
@@ -172,7 +175,8 @@ OrderDecoder::OrderDecoder(int n) : OrderDecoder(n, !DepositIsFast()) {}
 OrderDecoder::OrderDecoder(int n, bool portable) {
   static constexpr auto kByDeposit = ByDeposit(std::make_index_sequence<kMaxVertices + 1>{});
   static constexpr auto kPortably = Portably(std::make_index_sequence<kMaxVertices + 1>{});
-  at_ = portable ? kPortably[n] : kByDeposit[n];
+  // A processor without the instruction decodes portably whatever is asked.
+  at_ = portable || !HasDeposit() ? kPortably[n] : kByDeposit[n];
 }
 
 TLabeling LabelingAt(std::uint64_t position, int n) { return OrderDecoder(n).At(position); }

@@ -29,7 +29,8 @@ class OrderDecoder {
  public:
   explicit OrderDecoder(int n);
   // Portable: without the bit deposit instruction, as on processors that
-  // lack it (or run it slowly); the same labelings.
+  // run it slowly; the same labelings. Processors that lack it decode
+  // portably either way.
   OrderDecoder(int n, bool portable);
   TLabeling At(std::uint64_t position) { return at_(slow_, position); }
 
