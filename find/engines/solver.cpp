@@ -1111,7 +1111,7 @@ void GracefulSolver::TakeUp(Kept& kept, const Kept& atFound, bool resume, Branch
 
 GracefulSolver::Outcome GracefulSolver::Find(TLabeling& out, bool resume) {
   firstOnly_ = true;
-  probedRootState_ = 0;
+  rootProbe_ = RootProbe::NotYet;
   OrientEdges();
   if (!alongBranches_) TakeUp(byDifference_, byDifferenceAtFound_, resume, Branching::Difference);
   TakeUp(byDomain_, byDomainAtFound_, resume, Branching::SmallerDomain);

@@ -327,8 +327,8 @@ class GracefulSolver {
   Kept byDomain_;
   Kept byDifferenceAtFound_;
   Kept byDomainAtFound_;
-  // The root of this question's systematic searches, probed once for both:
-  // 0 not yet, 1 probed, -1 a dead end.
-  int probedRootState_ = 0;
+  // The root of this question's systematic searches, probed once for both.
+  enum class RootProbe { NotYet, Alive, DeadEnd };
+  RootProbe rootProbe_ = RootProbe::NotYet;
   State probedRoot_;
 };

@@ -40,16 +40,16 @@ bool GracefulSolver::StartAt(State& root, bool randomised) {
   // randomised probe starts afresh every slice, where probing cost more than
   // it saved. Their roots are alike within one question, so one probe serves both.
   const bool probed = firstOnly_ && !tree_ && !randomised;
-  if (probed && probedRootState_ != 0) {
+  if (probed && rootProbe_ != RootProbe::NotYet) {
     root = probedRoot_;
-    return probedRootState_ > 0;
+    return rootProbe_ == RootProbe::Alive;
   }
   root = Root();
   const bool alive =
       Propagate(root, {fullLabels_ | 1u, (Mask{1} << m_) - 1}) && (!probed || ProbeEnds(root));
   if (probed) {
     probedRoot_ = root;
-    probedRootState_ = alive ? 1 : -1;
+    rootProbe_ = alive ? RootProbe::Alive : RootProbe::DeadEnd;
   }
   return alive;
 }
