@@ -78,11 +78,22 @@ constexpr std::uint32_t FastRange() {
   return static_cast<std::uint32_t>(product);
 }
 
+template <int N, class Select>
+TLabeling DecodeWith(OrderDecoder::SlowDigits& slow, std::uint64_t position);
+
 // The label that has `digit` labels of `labels` below it, as a bit: one bit
-// deposit, or the lowest labels cleared one by one.
+// deposit, or the lowest labels cleared one by one; and the decoder of each.
 struct DepositSelect {
   [[gnu::target("arch=x86-64-v3")]] static std::uint32_t At(std::uint32_t labels, unsigned digit) {
     return _pdep_u32(std::uint32_t{1} << digit, labels);
+  }
+  // The labels are stored one by one: packed into vectors first, they cost
+  // a tenth more instructions.
+  template <int N>
+  [[gnu::target("arch=x86-64-v3"), gnu::flatten,
+    gnu::optimize("no-tree-slp-vectorize")]] static TLabeling
+  Decode(OrderDecoder::SlowDigits& slow, std::uint64_t position) {
+    return DecodeWith<N, DepositSelect>(slow, position);
   }
 };
 
@@ -91,6 +102,10 @@ struct PortableSelect {
     for (; digit != 0; --digit) labels &= labels - 1;
     return labels & (0u - labels);
   }
+  template <int N>
+  [[gnu::flatten]] static TLabeling Decode(OrderDecoder::SlowDigits& slow, std::uint64_t position) {
+    return DecodeWith<N, PortableSelect>(slow, position);
+  }
 };
 
 // One decoder per n, so that every radix is a constant and each division a
@@ -98,7 +113,7 @@ struct PortableSelect {
 // instructions each when the vertices were inserted in order of their
 // labels and the labels read off that order; 173 each this way (callgrind).
 template <int N, class Select>
-TLabeling Decode(OrderDecoder::SlowDigits& slow, std::uint64_t position) {
+TLabeling DecodeWith(OrderDecoder::SlowDigits& slow, std::uint64_t position) {
   constexpr int kFast = FastDigits<N>();
   constexpr std::uint32_t kFastRange = FastRange<N>();
   const std::uint64_t slowPart = position / kFastRange;
@@ -117,7 +132,7 @@ TLabeling Decode(OrderDecoder::SlowDigits& slow, std::uint64_t position) {
     // digit is below the number of labels left, so the label's bit is not 0.
     auto take = [&](int j, unsigned digit) {
       const std::uint32_t label = Select::At(labels, digit);
-      labeling.Labels[j] = static_cast<std::uint8_t>(__builtin_ctz(label));
+      labeling.Labels[j] = static_cast<std::uint8_t>(LowestBit(label));
       labels &= ~label;
     };
     for (int j = 1; j <= kFast && j < N; ++j) {
@@ -130,29 +145,12 @@ TLabeling Decode(OrderDecoder::SlowDigits& slow, std::uint64_t position) {
   return labeling;
 }
 
-// The labels are stored one by one: packed into vectors first, they cost
-// a tenth more instructions.
-template <int N>
-[[gnu::target("arch=x86-64-v3"), gnu::flatten, gnu::optimize("no-tree-slp-vectorize")]] TLabeling
-DecodeByDeposit(OrderDecoder::SlowDigits& slow, std::uint64_t position) {
-  return Decode<N, DepositSelect>(slow, position);
-}
-
-template <int N>
-[[gnu::flatten]] TLabeling DecodePortably(OrderDecoder::SlowDigits& slow, std::uint64_t position) {
-  return Decode<N, PortableSelect>(slow, position);
-}
-
 using Decoder = TLabeling (*)(OrderDecoder::SlowDigits&, std::uint64_t);
 
-template <std::size_t... N>
-constexpr std::array<Decoder, sizeof...(N)> ByDeposit(std::index_sequence<N...>) {
-  return {&DecodeByDeposit<static_cast<int>(N)>...};
-}
-
-template <std::size_t... N>
-constexpr std::array<Decoder, sizeof...(N)> Portably(std::index_sequence<N...>) {
-  return {&DecodePortably<static_cast<int>(N)>...};
+// The decoders of one way of selecting, one per n.
+template <class Select, std::size_t... N>
+constexpr std::array<Decoder, sizeof...(N)> Decoders(std::index_sequence<N...>) {
+  return {&Select::template Decode<static_cast<int>(N)>...};
 }
 
 bool HasDeposit() {
@@ -173,8 +171,9 @@ bool DepositIsFast() {
 OrderDecoder::OrderDecoder(int n) : OrderDecoder(n, !DepositIsFast()) {}
 
 OrderDecoder::OrderDecoder(int n, bool portable) {
-  static constexpr auto kByDeposit = ByDeposit(std::make_index_sequence<kMaxVertices + 1>{});
-  static constexpr auto kPortably = Portably(std::make_index_sequence<kMaxVertices + 1>{});
+  constexpr auto kEveryN = std::make_index_sequence<kMaxVertices + 1>{};
+  static constexpr auto kByDeposit = Decoders<DepositSelect>(kEveryN);
+  static constexpr auto kPortably = Decoders<PortableSelect>(kEveryN);
   // A processor without the instruction decodes portably whatever is asked.
   at_ = portable || !HasDeposit() ? kPortably[n] : kByDeposit[n];
 }
