@@ -416,6 +416,7 @@ void GracefulSolver::SumPartsOf(const State& s, SumParts& parts) const {
       parts.freeLabels &= ~s.dom[v];
     } else {
       parts.weight[v] = std::max(std::abs(most[v]), std::abs(least[v]));
+      ++parts.byWeight[parts.weight[v]];
       parts.open |= Mask{1} << v;
     }
   }
@@ -428,10 +429,8 @@ void GracefulSolver::SumPartsOf(const State& s, SumParts& parts) const {
   SumPartsOf(s, parts);
   const int middle = n_ + 1;
   int bound = parts.fixed;
-  std::array<int, kMaxVertices + 1> weights{};        // free vertices by largest |coefficient|
-  std::array<int, 2 * kMaxVertices + 2> distances{};  // free labels by |2 label - middle|
-  for (Mask rest = parts.open; rest != 0; rest &= rest - 1)
-    ++weights[parts.weight[LowestBit(rest)]];
+  std::array<int, kMaxVertices + 1>& weights = parts.byWeight;  // spent as they pair
+  std::array<int, 2 * kMaxVertices + 2> distances{};            // free labels by |2 label - middle|
   for (Mask rest = parts.freeLabels; rest != 0; rest &= rest - 1)
     ++distances[std::abs(2 * LowestBit(rest) - middle)];
   // The heaviest free vertices with the labels farthest from the middle.

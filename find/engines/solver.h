@@ -125,7 +125,8 @@ class GracefulSolver {
   // be (edges where it is the larger end minus edges where it is the
   // smaller, from the edges whose end order the constraints or the domains
   // settle); the most the vertices with one label give; the labels left
-  // free; the open vertices and the largest size of each one's coefficient.
+  // free; the open vertices, the largest size of each one's coefficient, and
+  // how many open vertices have each such size.
   using Coefficients = std::array<int, kMaxVertices + 1>;
   struct SumParts {
     Coefficients most;
@@ -134,6 +135,7 @@ class GracefulSolver {
     Mask freeLabels = 0;
     Mask open = 0;
     Coefficients weight{};
+    std::array<int, kMaxVertices + 1> byWeight{};  // open vertices per weight
   };
   void SumPartsOf(const State& s, SumParts& parts) const;
   // The same argument on each connected set of edges whose end order is

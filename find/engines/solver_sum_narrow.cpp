@@ -72,8 +72,7 @@ bool GracefulSolver::SumNarrowPass(State& s, Dirty& dirty) const {
   // As in SumPass, doubled and about the middle n + 1.
   const int middle = n_ + 1;
   const int target = m_ * (m_ + 1);
-  std::array<int, kMaxVertices + 1> byWeight{};  // open vertices per weight
-  for (Mask rest = open; rest != 0; rest &= rest - 1) ++byWeight[weightOf[LowestBit(rest)]];
+  const std::array<int, kMaxVertices + 1>& byWeight = parts.byWeight;
   // Two fixed vertices with one label: the other passes fail it.
   if (BitCount(freeLabels) != BitCount(open)) return true;
   // Where each weight and each distance first comes in the pairing.
