@@ -364,7 +364,8 @@ bool GracefulSolver::DiffPass(State& s, Dirty& dirty) const {
   return true;
 }
 
-bool GracefulSolver::ParityPass(State& s, Dirty& dirty) const {
+[[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]] bool GracefulSolver::ParityPass(
+    State& s, Dirty& dirty) const {
   int sum = 0;
   int open = 0;
   int openCount = 0;
@@ -388,7 +389,8 @@ bool GracefulSolver::ParityPass(State& s, Dirty& dirty) const {
   return true;
 }
 
-void GracefulSolver::SumPartsOf(const State& s, SumParts& parts) const {
+[[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]] void GracefulSolver::SumPartsOf(
+    const State& s, SumParts& parts) const {
   Coefficients& most = parts.most;
   Coefficients& least = parts.least;
   most.fill(0);
@@ -644,7 +646,8 @@ std::uint32_t Window(int low, int high) {
   return true;
 }
 
-bool GracefulSolver::Propagate(State& s, Dirty dirty) const {
+[[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]] bool GracefulSolver::Propagate(
+    State& s, Dirty dirty) const {
   // Changes that the passes over every label, every difference and the
   // order constraints have not seen: each pass gives the same answer on what
   // it saw unchanged, so it is skipped until something it reads changes.
@@ -656,6 +659,7 @@ bool GracefulSolver::Propagate(State& s, Dirty dirty) const {
   Mask forDiffs = dirty.edges;
   Mask forOrder = dirty.vertices;
   bool forRuns = !runs_.empty();
+  bool sumHolds = false;  // SumNarrowPass met the sum bound on the state as it is
   // The sums last: they look at every edge, the other passes at what changed.
   while (dirty.vertices != 0 || dirty.edges != 0) {
     while (dirty.vertices != 0 || dirty.edges != 0) {
@@ -719,14 +723,17 @@ bool GracefulSolver::Propagate(State& s, Dirty dirty) const {
         !HallPass(s.diffs.data(), 0, m_ - 1, dirty.edges))
       return false;
     if ((dirty.vertices == 0 && dirty.edges == 0) && !OrientedSumPass(s, dirty)) return false;
-    if (!tree_ && (dirty.vertices == 0 && dirty.edges == 0) && !SumNarrowPass(s, dirty))
-      return false;
+    sumHolds = false;
+    if (!tree_ && (dirty.vertices == 0 && dirty.edges == 0)) {
+      if (!SumNarrowPass(s, dirty, sumHolds)) return false;
+      sumHolds = sumHolds && dirty.vertices == 0 && dirty.edges == 0;
+    }
     forLabels |= dirty.vertices;
     forOrder |= dirty.vertices;
     forDiffs |= dirty.edges;
     forRuns |= (dirty.vertices | dirty.edges) != 0;
   }
-  return !bounds || SumPass(s);
+  return !bounds || sumHolds || SumPass(s);
 }
 
 TLabeling GracefulSolver::LabelingOf(const State& s) const {

@@ -148,7 +148,9 @@ class GracefulSolver {
   bool OrientedSumPass(State& s, Dirty& dirty) const;
   // SumPass's bound, on graphs with cycles, with each open vertex fixed to
   // each of its labels in turn: keeps the labels where the bound still holds.
-  bool SumNarrowPass(State& s, Dirty& dirty) const;
+  // `holds` tells whether it found SumPass's bound met by the state it was
+  // given, so that a fixpoint it leaves as it was needs no SumPass.
+  bool SumNarrowPass(State& s, Dirty& dirty, bool& holds) const;
   // Along a path of edges whose end order the constraints set, the labels
   // rise, and the span from its first vertex to its last is the sum of as
   // many distinct differences as it has edges: between the least and the

@@ -60,7 +60,9 @@ struct Pairing {
 
 }  // namespace
 
-bool GracefulSolver::SumNarrowPass(State& s, Dirty& dirty) const {
+[[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]] bool GracefulSolver::SumNarrowPass(
+    State& s, Dirty& dirty, bool& holds) const {
+  holds = false;
   SumParts parts;
   SumPartsOf(s, parts);
   const Coefficients& most = parts.most;
@@ -95,6 +97,8 @@ bool GracefulSolver::SumNarrowPass(State& s, Dirty& dirty) const {
   pairing.Sum();
   const int slack = fixed + pairing.Most() - target;
   if (slack < 0) return false;
+  // The pairing is SumPass's, so its bound is met.
+  holds = true;
   if (slack > kNarrowSlack) return true;
   for (Mask vs = open; vs != 0; vs &= vs - 1) {
     const int v = LowestBit(vs);
