@@ -522,6 +522,7 @@ int CeilDiv(int a, int b) { return -FloorDiv(-a, b); }
   if (oriented == 0) return true;
   // The connected sets of oriented edges, by the lowest vertex of each.
   std::array<int, kMaxVertices + 1> lead{};
+  std::array<Mask, kMaxVertices + 1> members{};  // per lead, its set's vertices
   std::array<int, kMaxVertices + 1> edges{};
   std::array<Mask, kMaxVertices + 1> diffs{};
   Mask done = 0;
@@ -531,6 +532,7 @@ int CeilDiv(int a, int b) { return -FloorDiv(-a, b); }
     const Mask component = ReachableFrom(linked.data(), start);
     done |= component;
     leads |= Mask{1} << start;
+    members[start] = component;
     for (Mask rest = component; rest != 0; rest &= rest - 1) lead[LowestBit(rest)] = start;
   }
   Mask allDiffs = 0;
@@ -571,17 +573,13 @@ int CeilDiv(int a, int b) { return -FloorDiv(-a, b); }
   }
   for (Mask rest = leads; rest != 0; rest &= rest - 1) {
     const int start = LowestBit(rest);
-    Mask component = 0;
-    for (Mask v = done; v != 0; v &= v - 1) {
-      if (lead[LowestBit(v)] == start) component |= Mask{1} << LowestBit(v);
-    }
     int low = least[start];
     int high = most[start];
     if (complement) {
       low = std::max(low, total - otherMost - (mostSum - most[start]));
       high = std::min(high, total - otherLeast - (leastSum - least[start]));
     }
-    if (!BoundLinearForm(s.dom.data(), component, coefficient.data(), n_, low, high,
+    if (!BoundLinearForm(s.dom.data(), members[start], coefficient.data(), n_, low, high,
                          dirty.vertices))
       return false;
   }
