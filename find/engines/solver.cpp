@@ -269,13 +269,25 @@ inline std::uint32_t LaneSigns(Lanes lanes) {
   return true;
 }
 
+using WideLanes = std::uint32_t __attribute__((vector_size(32)));
+
+// The sum of the eight lanes.
+inline int SumOfLanes(WideLanes lanes) {
+  const Lanes half = __builtin_shufflevector(lanes, lanes, 0, 1, 2, 3) +
+                     __builtin_shufflevector(lanes, lanes, 4, 5, 6, 7);
+  const Lanes pair = half + __builtin_shufflevector(half, half, 2, 3, 0, 1);
+  return static_cast<int>(pair[0] + pair[1]);
+}
+
 // Hall sets: k open domains within a set of k values take all of them,
 // and no other domain may. The sets tried are each open domain and the
 // span of its values within the values still open; a set of as many
 // values as there are open domains teaches nothing.
 [[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]] bool HallPass(
     std::uint32_t* domains, int first, int last, std::uint32_t& changed) {
-  std::array<std::uint32_t, kMaxVertices + 1> opened;
+  // Eight open domains at a time, padded with domains inside no set.
+  constexpr int kWide = sizeof(WideLanes) / sizeof(std::uint32_t);
+  std::array<std::uint32_t, (kMaxVertices + kWide) / kWide * kWide> opened;
   std::array<int, kMaxVertices + 1> at;
   std::uint32_t open = 0;
   int count = 0;
@@ -285,12 +297,22 @@ inline std::uint32_t LaneSigns(Lanes lanes) {
     opened[count] = domains[i];
     at[count++] = i;
   }
+  for (int k = count; k % kWide != 0; ++k) opened[k] = ~std::uint32_t{0};
+  // How many open domains lie within `set`.
+  auto countInside = [&](std::uint32_t set) {
+    WideLanes inside{};
+    for (int k = 0; k < count; k += kWide) {
+      WideLanes d;
+      std::memcpy(&d, opened.data() + k, sizeof d);
+      inside += reinterpret_cast<WideLanes>((d & ~set) == 0) & 1;
+    }
+    return SumOfLanes(inside);
+  };
   // Whether `set` is a Hall set; narrows the other domains if so.
   auto tryHall = [&](std::uint32_t set) {
     const int size = BitCount(set);
     if (size >= count) return true;
-    int inside = 0;
-    for (int k = 0; k < count; ++k) inside += (opened[k] & ~set) == 0;
+    const int inside = countInside(set);
     if (inside > size) return false;
     if (inside < size) return true;
     for (int k = 0; k < count; ++k) {
@@ -366,19 +388,20 @@ bool GracefulSolver::DiffPass(State& s, Dirty& dirty) const {
 
 [[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]] bool GracefulSolver::ParityPass(
     State& s, Dirty& dirty) const {
-  int sum = 0;
+  // Without branches on which vertices are fixed, but done at the second
+  // open one, as most states are.
+  int sum = 0;  // the parity of the fixed labels' sum
   int open = 0;
   int openCount = 0;
   for (int v : oddVertices_) {
-    if (IsSingleBit(s.dom[v])) {
-      sum += LowestBit(s.dom[v]);
-    } else {
-      ++openCount;
-      open = v;
-    }
+    const Mask d = s.dom[v];
+    const bool fixed = IsSingleBit(d);
+    sum ^= static_cast<int>(fixed && (d & kOddLabels) != 0);
+    open = fixed ? open : v;
+    openCount += !fixed;
+    if (openCount > 1) return true;
   }
-  if (openCount == 0) return sum % 2 == parity_;
-  if (openCount > 1) return true;
+  if (openCount == 0) return sum == parity_;
   const bool wantOdd = ((parity_ - sum) & 1) != 0;
   const Mask nd = s.dom[open] & (wantOdd ? kOddLabels : ~kOddLabels);
   if (nd == 0) return false;
