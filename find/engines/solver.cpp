@@ -97,21 +97,25 @@ inline void ReviseEdge(std::uint32_t dx, std::uint32_t dy, std::uint32_t de, std
                        std::uint32_t& ny, std::uint32_t& ne) {
   const std::uint32_t reversedDiffs = kDown ? BitReverse(de) : 0;
   const std::uint32_t reversedY = kDown ? BitReverse(dy) : 0;
+  // Both ways in one shift: bit 31 + d and bit 31 - d for each difference d
+  // (no difference is 0), shifted down by 31 - b, give b + d and b - d.
+  const std::uint64_t bothWays = (std::uint64_t{de} << 31) | reversedDiffs;
   for (std::uint32_t rest = dx; rest != 0; rest &= rest - 1) {
     const int b = LowestBit(rest);
     std::uint32_t toward = 0;
     std::uint32_t back = 0;
-    if constexpr (kUp) {
-      toward |= de << b;
-      back |= dy >> b;
+    if constexpr (kUp && kDown) {
+      toward = static_cast<std::uint32_t>(bothWays >> (31 - b));
+    } else if constexpr (kUp) {
+      toward = de << b;
+    } else {
+      toward = reversedDiffs >> (31 - b);
     }
-    if constexpr (kDown) {
-      toward |= reversedDiffs >> (31 - b);
-      back |= reversedY >> (31 - b);
-    }
+    if constexpr (kUp) back |= dy >> b;
+    if constexpr (kDown) back |= reversedY >> (31 - b);
     const std::uint32_t reached = dy & toward;
     ny |= reached;
-    nx |= std::uint32_t{reached != 0} << b;
+    nx |= reached != 0 ? rest & (0u - rest) : 0;  // bit b
     ne |= back;
   }
   ne &= de;
