@@ -83,6 +83,15 @@ GracefulSolver::GracefulSolver(const TGraphDef& graph, StepPump& pump)
 
 namespace {
 
+// BitReverse of a in the low half and of b in the high half, in one go:
+// bit i of the 64-bit word goes to bit 63 - i.
+inline std::uint64_t ReverseBoth(std::uint32_t a, std::uint32_t b) {
+  std::uint64_t m = __builtin_bswap64((std::uint64_t{a} << 32) | b);
+  m = ((m >> 1) & 0x5555555555555555u) | ((m & 0x5555555555555555u) << 1);
+  m = ((m >> 2) & 0x3333333333333333u) | ((m & 0x3333333333333333u) << 2);
+  return ((m >> 4) & 0x0F0F0F0F0F0F0F0Fu) | ((m & 0x0F0F0F0F0F0F0F0Fu) << 4);
+}
+
 // One edge's labels and difference, reached from the labels of its end x
 // (the smaller domain) to those of its end y: label b of x reaches the
 // labels b + d (up) and b - d (down) of y for each allowed difference d. A
@@ -95,8 +104,9 @@ namespace {
 template <bool kUp, bool kDown>
 inline void ReviseEdge(std::uint32_t dx, std::uint32_t dy, std::uint32_t de, std::uint32_t& nx,
                        std::uint32_t& ny, std::uint32_t& ne) {
-  const std::uint32_t reversedDiffs = kDown ? BitReverse(de) : 0;
-  const std::uint32_t reversedY = kDown ? BitReverse(dy) : 0;
+  const std::uint64_t reversed = kDown ? ReverseBoth(dy, de) : 0;
+  const auto reversedDiffs = static_cast<std::uint32_t>(reversed >> 32);
+  const auto reversedY = static_cast<std::uint32_t>(reversed);
   // Both ways in one shift: bit 31 + d and bit 31 - d for each difference d
   // (no difference is 0), shifted down by 31 - b, give b + d and b - d.
   const std::uint64_t bothWays = (std::uint64_t{de} << 31) | reversedDiffs;

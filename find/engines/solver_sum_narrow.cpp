@@ -86,9 +86,9 @@ struct Pairing {
   }
   std::array<int, 2 * kMaxVertices + 2> distanceAt{};
   int labels = 0;
-  for (int d = 2 * kMaxVertices + 1; d >= 0; --d) {
+  // Only distances of the parity of the middle belong to labels.
+  for (int d = middle; d >= 0; d -= 2) {
     distanceAt[d] = labels;
-    if ((middle + d) % 2 != 0 || d > middle) continue;
     // The labels at distance d: middle + d and middle - d, halved; the
     // middle label itself where n is odd.
     const Mask at = (Mask{1} << ((middle + d) / 2)) | (Mask{1} << ((middle - d) / 2));
