@@ -426,29 +426,38 @@ bool GracefulSolver::DiffPass(State& s, Dirty& dirty) const {
   return true;
 }
 
-[[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]] void GracefulSolver::SumPartsOf(
-    const State& s, SumParts& parts) const {
-  Coefficients& most = parts.most;
-  Coefficients& least = parts.least;
-  most.fill(0);
-  least.fill(0);
+[[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]] void GracefulSolver::Orient(
+    const State& s, Orientation& orientation) const {
+  Coefficients& coefficient = orientation.coefficient;
   for (int e = 0; e < m_; ++e) {
     const int u = eu_[e];
     const int v = ev_[e];
-    const Mask du = s.dom[u];
-    const Mask dv = s.dom[v];
-    if (orient_[e] == EdgeOrder::FirstBelow || HighestBit(du) < LowestBit(dv)) {
-      --most[u], --least[u], ++most[v], ++least[v];
-    } else if (orient_[e] == EdgeOrder::FirstAbove || HighestBit(dv) < LowestBit(du)) {
-      ++most[u], ++least[u], --most[v], --least[v];
-    } else {
-      ++most[u], --least[u], ++most[v], --least[v];
+    bool uBelow = false;
+    if (orient_[e] == EdgeOrder::FirstBelow || HighestBit(s.dom[u]) < LowestBit(s.dom[v])) {
+      uBelow = true;
+    } else if (orient_[e] != EdgeOrder::FirstAbove && HighestBit(s.dom[v]) >= LowestBit(s.dom[u])) {
+      continue;
     }
+    coefficient[u] += uBelow ? -1 : 1;
+    coefficient[v] += uBelow ? 1 : -1;
+    orientation.edges |= Mask{1} << e;
   }
+}
+
+[[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]] void GracefulSolver::SumPartsOf(
+    const State& s, const Orientation& orientation, SumParts& parts) const {
+  // An edge of open order adds 1 to the most and takes 1 from the least of
+  // both ends; one of known order adds to the larger end's and takes from the
+  // smaller end's both.
+  Coefficients& most = parts.most;
+  Coefficients& least = parts.least;
   // The coefficients sum to 0, so label - middle may stand for label.
   const int middle = n_ + 1;
   parts.freeLabels = fullLabels_;
   for (int v = 1; v <= n_; ++v) {
+    const int settled = BitCount(incident_[v] & orientation.edges);
+    most[v] = orientation.coefficient[v] + (degree_[v] - settled);
+    least[v] = orientation.coefficient[v] - (degree_[v] - settled);
     if (IsSingleBit(s.dom[v])) {
       const int x = 2 * LowestBit(s.dom[v]) - middle;
       parts.fixed += std::max(most[v] * x, least[v] * x);
@@ -464,8 +473,10 @@ bool GracefulSolver::DiffPass(State& s, Dirty& dirty) const {
 [[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]] bool GracefulSolver::SumPass(
     const State& s) const {
   // The sum is the sum over vertices of label times coefficient.
+  Orientation orientation;
+  Orient(s, orientation);
   SumParts parts;
-  SumPartsOf(s, parts);
+  SumPartsOf(s, orientation, parts);
   const int middle = n_ + 1;
   int bound = parts.fixed;
   std::array<int, kMaxVertices + 1>& weights = parts.byWeight;  // spent as they pair
@@ -535,28 +546,19 @@ int CeilDiv(int a, int b) { return -FloorDiv(-a, b); }
 }  // namespace
 
 [[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]] bool GracefulSolver::OrientedSumPass(
-    State& s, Dirty& dirty) const {
+    State& s, Dirty& dirty, Orientation& orientation) const {
   // Per vertex: edges where it is the larger end minus edges where it is
   // the smaller, over the edges of known order; and its neighbours along them.
-  std::array<int, kMaxVertices + 1> coefficient{};
-  std::array<Mask, kMaxVertices + 1> linked{};
-  Mask oriented = 0;
-  for (int e = 0; e < m_; ++e) {
-    const int u = eu_[e];
-    const int v = ev_[e];
-    bool uBelow = false;
-    if (orient_[e] == EdgeOrder::FirstBelow || HighestBit(s.dom[u]) < LowestBit(s.dom[v])) {
-      uBelow = true;
-    } else if (orient_[e] != EdgeOrder::FirstAbove && HighestBit(s.dom[v]) >= LowestBit(s.dom[u])) {
-      continue;
-    }
-    coefficient[u] += uBelow ? -1 : 1;
-    coefficient[v] += uBelow ? 1 : -1;
-    linked[u] |= Mask{1} << v;
-    linked[v] |= Mask{1} << u;
-    oriented |= Mask{1} << e;
-  }
+  Orient(s, orientation);
+  const Coefficients& coefficient = orientation.coefficient;
+  const Mask oriented = orientation.edges;
   if (oriented == 0) return true;
+  std::array<Mask, kMaxVertices + 1> linked{};
+  for (Mask rest = oriented; rest != 0; rest &= rest - 1) {
+    const int e = LowestBit(rest);
+    linked[eu_[e]] |= Mask{1} << ev_[e];
+    linked[ev_[e]] |= Mask{1} << eu_[e];
+  }
   // The connected sets of oriented edges, by the lowest vertex of each.
   std::array<int, kMaxVertices + 1> lead{};
   std::array<Mask, kMaxVertices + 1> members{};  // per lead, its set's vertices
@@ -757,10 +759,12 @@ std::uint32_t Window(int low, int high) {
     if (!HallPass(s.dom.data(), 1, n_, dirty.vertices) ||
         !HallPass(s.diffs.data(), 0, m_ - 1, dirty.edges))
       return false;
-    if ((dirty.vertices == 0 && dirty.edges == 0) && !OrientedSumPass(s, dirty)) return false;
+    Orientation orientation;
+    if ((dirty.vertices == 0 && dirty.edges == 0) && !OrientedSumPass(s, dirty, orientation))
+      return false;
     sumHolds = false;
     if (!tree_ && (dirty.vertices == 0 && dirty.edges == 0)) {
-      if (!SumNarrowPass(s, dirty, sumHolds)) return false;
+      if (!SumNarrowPass(s, dirty, orientation, sumHolds)) return false;
       sumHolds = sumHolds && dirty.vertices == 0 && dirty.edges == 0;
     }
     forLabels |= dirty.vertices;

@@ -61,10 +61,10 @@ struct Pairing {
 }  // namespace
 
 [[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]] bool GracefulSolver::SumNarrowPass(
-    State& s, Dirty& dirty, bool& holds) const {
+    State& s, Dirty& dirty, const Orientation& orientation, bool& holds) const {
   holds = false;
   SumParts parts;
-  SumPartsOf(s, parts);
+  SumPartsOf(s, orientation, parts);
   const Coefficients& most = parts.most;
   const Coefficients& least = parts.least;
   const Coefficients& weightOf = parts.weight;
