@@ -131,6 +131,33 @@ inline void ReviseEdge(std::uint32_t dx, std::uint32_t dy, std::uint32_t de, std
   ne &= de;
 }
 
+// The same from the differences of the edge: difference d keeps label a of
+// u where a + d (u below v) or a - d (u above) is a label of v, and that
+// label of v, and d itself where it keeps any. Shifts by d reach both ways,
+// so nothing is reversed; cheaper where the edge has fewer differences left
+// than its ends have labels.
+template <bool kUBelow, bool kUAbove>
+inline void ReviseByDifferences(std::uint32_t du, std::uint32_t dv, std::uint32_t de,
+                                std::uint32_t& nu, std::uint32_t& nv, std::uint32_t& ne) {
+  for (std::uint32_t rest = de; rest != 0; rest &= rest - 1) {
+    const int d = LowestBit(rest);
+    std::uint32_t towardV = 0;  // from the labels of v to those of u
+    std::uint32_t towardU = 0;  // from the labels of u to those of v
+    if constexpr (kUBelow) {
+      towardV |= dv >> d;
+      towardU |= du << d;
+    }
+    if constexpr (kUAbove) {
+      towardV |= dv << d;
+      towardU |= du >> d;
+    }
+    const std::uint32_t kept = du & towardV;
+    nu |= kept;
+    nv |= dv & towardU;
+    ne |= kept != 0 ? rest & (0u - rest) : 0;  // bit d
+  }
+}
+
 }  // namespace
 
 [[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]] bool GracefulSolver::EdgePass(
@@ -146,26 +173,41 @@ inline void ReviseEdge(std::uint32_t dx, std::uint32_t dy, std::uint32_t de, std
     const Mask du = s.dom[u];
     const Mask dv = s.dom[v];
     const Mask de = s.diffs[e];
-    // Go through the labels of the smaller end x; y is the other end.
-    const bool uSmaller = BitCount(du) <= BitCount(dv);
-    const Mask dx = uSmaller ? du : dv;
-    const Mask dy = uSmaller ? dv : du;
-    // An edge whose end order is known reaches only one way.
-    const EdgeOrder below = uSmaller ? EdgeOrder::FirstBelow : EdgeOrder::FirstAbove;
-    const EdgeOrder above = uSmaller ? EdgeOrder::FirstAbove : EdgeOrder::FirstBelow;
-    Mask nx = 0;
-    Mask ny = 0;
+    const int sizeU = BitCount(du);
+    const int sizeV = BitCount(dv);
+    Mask nu = 0;
+    Mask nv = 0;
     Mask ne = 0;
-    if (orient_[e] == below) {
-      ReviseEdge<true, false>(dx, dy, de, nx, ny, ne);
-    } else if (orient_[e] == above) {
-      ReviseEdge<false, true>(dx, dy, de, nx, ny, ne);
+    // An edge whose end order is known reaches only one way.
+    if (BitCount(de) <= std::min(sizeU, sizeV)) {
+      // Fewer differences than labels at either end: go through those.
+      if (orient_[e] == EdgeOrder::FirstBelow) {
+        ReviseByDifferences<true, false>(du, dv, de, nu, nv, ne);
+      } else if (orient_[e] == EdgeOrder::FirstAbove) {
+        ReviseByDifferences<false, true>(du, dv, de, nu, nv, ne);
+      } else {
+        ReviseByDifferences<true, true>(du, dv, de, nu, nv, ne);
+      }
     } else {
-      ReviseEdge<true, true>(dx, dy, de, nx, ny, ne);
+      // Go through the labels of the smaller end x; y is the other end.
+      const bool uSmaller = sizeU <= sizeV;
+      const Mask dx = uSmaller ? du : dv;
+      const Mask dy = uSmaller ? dv : du;
+      const EdgeOrder below = uSmaller ? EdgeOrder::FirstBelow : EdgeOrder::FirstAbove;
+      const EdgeOrder above = uSmaller ? EdgeOrder::FirstAbove : EdgeOrder::FirstBelow;
+      Mask nx = 0;
+      Mask ny = 0;
+      if (orient_[e] == below) {
+        ReviseEdge<true, false>(dx, dy, de, nx, ny, ne);
+      } else if (orient_[e] == above) {
+        ReviseEdge<false, true>(dx, dy, de, nx, ny, ne);
+      } else {
+        ReviseEdge<true, true>(dx, dy, de, nx, ny, ne);
+      }
+      nu = uSmaller ? nx : ny;
+      nv = uSmaller ? ny : nx;
     }
     if (ne == 0) return false;
-    const Mask nu = uSmaller ? nx : ny;
-    const Mask nv = uSmaller ? ny : nx;
     const Mask others = ~(Mask{1} << e);
     Narrow(s.diffs[e], ne, dirty.edges, e);
     if (nu != du) {
