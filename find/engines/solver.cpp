@@ -602,10 +602,12 @@ int CeilDiv(int a, int b) { return -FloorDiv(-a, b); }
     linked[ev_[e]] |= Mask{1} << eu_[e];
   }
   // The connected sets of oriented edges, by the lowest vertex of each.
-  std::array<int, kMaxVertices + 1> lead{};
-  std::array<Mask, kMaxVertices + 1> members{};  // per lead, its set's vertices
-  std::array<int, kMaxVertices + 1> edges{};
-  std::array<Mask, kMaxVertices + 1> diffs{};
+  // Set where they are read (no zeroing: this runs once a node): per vertex
+  // of a set, its lead; per lead, the set's vertices, edges and differences.
+  std::array<int, kMaxVertices + 1> lead;
+  std::array<Mask, kMaxVertices + 1> members;
+  std::array<int, kMaxVertices + 1> edges;
+  std::array<Mask, kMaxVertices + 1> diffs;
   Mask done = 0;
   Mask leads = 0;
   for (int start = 1; start <= n_; ++start) {
@@ -614,6 +616,8 @@ int CeilDiv(int a, int b) { return -FloorDiv(-a, b); }
     done |= component;
     leads |= Mask{1} << start;
     members[start] = component;
+    edges[start] = 0;
+    diffs[start] = 0;
     for (Mask rest = component; rest != 0; rest &= rest - 1) lead[LowestBit(rest)] = start;
   }
   Mask allDiffs = 0;
@@ -640,8 +644,8 @@ int CeilDiv(int a, int b) { return -FloorDiv(-a, b); }
     if (otherLeast < 0) return false;
   }
   const int total = m_ * (m_ + 1) / 2;
-  std::array<int, kMaxVertices + 1> least{};
-  std::array<int, kMaxVertices + 1> most{};
+  std::array<int, kMaxVertices + 1> least;  // per lead
+  std::array<int, kMaxVertices + 1> most;
   int leastSum = 0;
   int mostSum = 0;
   for (Mask rest = leads; rest != 0; rest &= rest - 1) {

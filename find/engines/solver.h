@@ -143,7 +143,7 @@ class GracefulSolver {
     int fixed = 0;
     Mask freeLabels = 0;
     Mask open = 0;
-    Coefficients weight{};
+    Coefficients weight;                           // of the open vertices alone
     std::array<int, kMaxVertices + 1> byWeight{};  // open vertices per weight
   };
   void SumPartsOf(const State& s, const Orientation& orientation, SumParts& parts) const;

@@ -29,16 +29,19 @@ constexpr int kNarrowSlack = 15;
 // order: the most that sum of weight times distance can be, and the same
 // with one weight and one distance left out, without pairing again.
 struct Pairing {
+  // Only the first count entries are set (no zeroing: this runs once a
+  // node).
   int count = 0;
-  std::array<int, kMaxVertices> weight{};
-  std::array<int, kMaxVertices> distance{};
+  std::array<int, kMaxVertices> weight;
+  std::array<int, kMaxVertices> distance;
   // Sums over the first i pairs: weight i with distance i, weight i + 1
   // with distance i, weight i with distance i + 1.
-  std::array<int, kMaxVertices + 1> straight{};
-  std::array<int, kMaxVertices + 1> weightAhead{};
-  std::array<int, kMaxVertices + 1> distanceAhead{};
+  std::array<int, kMaxVertices + 1> straight;
+  std::array<int, kMaxVertices + 1> weightAhead;
+  std::array<int, kMaxVertices + 1> distanceAhead;
 
   void Sum() {
+    straight[0] = weightAhead[0] = distanceAhead[0] = 0;
     for (int i = 0; i < count; ++i) {
       straight[i + 1] = straight[i] + weight[i] * distance[i];
       const bool last = i + 1 == count;
@@ -79,12 +82,12 @@ struct Pairing {
   if (BitCount(freeLabels) != BitCount(open)) return true;
   // Where each weight and each distance first comes in the pairing.
   Pairing pairing;
-  std::array<int, kMaxVertices + 1> weightAt{};
+  std::array<int, kMaxVertices + 1> weightAt;  // set for every weight below
   for (int w = kMaxVertices; w >= 0; --w) {
     weightAt[w] = pairing.count;
     for (int k = 0; k < byWeight[w]; ++k) pairing.weight[pairing.count++] = w;
   }
-  std::array<int, 2 * kMaxVertices + 2> distanceAt{};
+  std::array<int, 2 * kMaxVertices + 2> distanceAt;  // set for every distance a label has
   int labels = 0;
   // Only distances of the parity of the middle belong to labels.
   for (int d = middle; d >= 0; d -= 2) {
