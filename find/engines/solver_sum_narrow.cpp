@@ -51,14 +51,14 @@ struct Pairing {
   }
   int Most() const { return straight[count]; }
   // Without weight p and distance q: the pairs before both stay, those
-  // after both shift by one together, those between pair across.
-  int Without(int p, int q) const {
-    const int low = std::min(p, q);
-    const int high = std::max(p, q);
-    const int between =
-        p < q ? weightAhead[high] - weightAhead[low] : distanceAhead[high] - distanceAhead[low];
-    return straight[low] + between + straight[count] - straight[high + 1];
-  }
+  // after both shift by one together, those between pair across. As the
+  // sum of a part of q alone and a part of p alone, so that the parts of
+  // p are found once a vertex: for q <= p, DistanceFirst(q) + WeightLast(p);
+  // for q > p, WeightFirst(p) + DistanceLast(q).
+  int DistanceFirst(int q) const { return straight[q] - distanceAhead[q]; }
+  int WeightLast(int p) const { return distanceAhead[p] + Most() - straight[p + 1]; }
+  int WeightFirst(int p) const { return straight[p] - weightAhead[p] + Most(); }
+  int DistanceLast(int q) const { return weightAhead[q] - straight[q + 1]; }
 };
 
 }  // namespace
@@ -103,15 +103,32 @@ struct Pairing {
   // The pairing is SumPass's, so its bound is met.
   holds = true;
   if (slack > kNarrowSlack) return true;
+  // Per free label: its distance's place in the pairing, the label less the
+  // middle, and the parts of the pairing without it that depend on it alone.
+  std::array<int, kMaxVertices + 1> placeOf;
+  std::array<int, kMaxVertices + 1> offsetOf;
+  std::array<int, kMaxVertices + 1> firstOf;
+  std::array<int, kMaxVertices + 1> lastOf;
+  for (Mask ls = freeLabels; ls != 0; ls &= ls - 1) {
+    const int l = LowestBit(ls);
+    const int x = 2 * l - middle;
+    const int q = distanceAt[std::abs(x)];
+    placeOf[l] = q;
+    offsetOf[l] = x;
+    firstOf[l] = pairing.DistanceFirst(q);
+    lastOf[l] = pairing.DistanceLast(q);
+  }
   for (Mask vs = open; vs != 0; vs &= vs - 1) {
     const int v = LowestBit(vs);
     const int p = weightAt[weightOf[v]];
+    const int withLast = fixed + pairing.WeightLast(p);
+    const int withFirst = fixed + pairing.WeightFirst(p);
     Mask kept = s.dom[v] & ~freeLabels;  // labels the other passes take away
     for (Mask ls = s.dom[v] & freeLabels; ls != 0; ls &= ls - 1) {
       const int l = LowestBit(ls);
-      const int x = 2 * l - middle;
-      const int rest = pairing.Without(p, distanceAt[std::abs(x)]);
-      if (fixed + std::max(most[v] * x, least[v] * x) + rest >= target) kept |= Mask{1} << l;
+      const int x = offsetOf[l];
+      const int rest = placeOf[l] <= p ? firstOf[l] + withLast : lastOf[l] + withFirst;
+      if (std::max(most[v] * x, least[v] * x) + rest >= target) kept |= Mask{1} << l;
     }
     if (kept == 0) return false;
     if (kept != s.dom[v]) {
