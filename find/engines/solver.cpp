@@ -540,6 +540,29 @@ bool GracefulSolver::DiffPass(State& s, Dirty& dirty) const {
 
 namespace {
 
+// The sum of the members of a set, read as numbers: bit k of each member
+// counted at once.
+inline int SumOfMembers(std::uint32_t set) {
+  return BitCount(set & 0xAAAAAAAAu) + 2 * BitCount(set & 0xCCCCCCCCu) +
+         4 * BitCount(set & 0xF0F0F0F0u) + 8 * BitCount(set & 0xFF00FF00u) +
+         16 * BitCount(set & 0xFFFF0000u);
+}
+
+// The sums of the k smallest and of the k largest members of a set, -1 both
+// where it has fewer; each summed over the fewer of the members taken and
+// those left, the rest from the sum of all.
+struct Extremes {
+  int least;
+  int most;
+};
+inline Extremes SumsOfExtremes(std::uint32_t set, int k) {
+  const int size = BitCount(set);
+  if (size < k) return {-1, -1};
+  if (2 * k <= size) return {SumOfLowestBits(set, k), SumOfHighestBits(set, k)};
+  const int all = SumOfMembers(set);
+  return {all - SumOfHighestBits(set, size - k), all - SumOfLowestBits(set, size - k)};
+}
+
 // Floor and ceiling of a / b for b > 0.
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 int CeilDiv(int a, int b) { return -FloorDiv(-a, b); }
@@ -639,8 +662,9 @@ int CeilDiv(int a, int b) { return -FloorDiv(-a, b); }
     const Mask others = ((Mask{1} << m_) - 1) & ~oriented;
     Mask otherDiffs = 0;
     for (Mask rest = others; rest != 0; rest &= rest - 1) otherDiffs |= s.diffs[LowestBit(rest)];
-    otherLeast = SumOfLowestBits(otherDiffs, BitCount(others));
-    otherMost = SumOfHighestBits(otherDiffs, BitCount(others));
+    const Extremes sums = SumsOfExtremes(otherDiffs, BitCount(others));
+    otherLeast = sums.least;
+    otherMost = sums.most;
     if (otherLeast < 0) return false;
   }
   const int total = m_ * (m_ + 1) / 2;
@@ -650,9 +674,10 @@ int CeilDiv(int a, int b) { return -FloorDiv(-a, b); }
   int mostSum = 0;
   for (Mask rest = leads; rest != 0; rest &= rest - 1) {
     const int start = LowestBit(rest);
-    least[start] = SumOfLowestBits(diffs[start], edges[start]);
+    const Extremes sums = SumsOfExtremes(diffs[start], edges[start]);
+    least[start] = sums.least;
     if (least[start] < 0) return false;
-    most[start] = SumOfHighestBits(diffs[start], edges[start]);
+    most[start] = sums.most;
     leastSum += least[start];
     mostSum += most[start];
   }
@@ -671,8 +696,9 @@ int CeilDiv(int a, int b) { return -FloorDiv(-a, b); }
   // The sets together take distinct differences.
   if (BitCount(leads) == 1) return true;
   const int count = BitCount(oriented);
-  int low = SumOfLowestBits(allDiffs, count);
-  int high = SumOfHighestBits(allDiffs, count);
+  const Extremes sums = SumsOfExtremes(allDiffs, count);
+  int low = sums.least;
+  int high = sums.most;
   if (low < 0) return false;
   if (complement) {
     low = std::max(low, total - otherMost);
