@@ -871,9 +871,24 @@ std::uint32_t GracefulSolver::Random() {
 [[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]] int GracefulSolver::BranchDifference(
     const State& s, bool randomised, int& placementsOut) {
   // A difference is settled once an edge with both ends labelled holds it.
+  // Per edge: its first end's labels, and its second end's labels where u may
+  // be above v (none if u must be below) and where u may be below; per
+  // difference, the edges that may take it (no branch on each edge that
+  // may not).
   Mask settled = 0;
+  std::array<Mask, kMaxVertices> first;
+  std::array<Mask, kMaxVertices> belowFirst;
+  std::array<Mask, kMaxVertices> aboveFirst;
+  std::array<Mask, kMaxVertices> edgesWith{};
   for (int e = 0; e < m_; ++e) {
-    if (IsSingleBit(s.dom[eu_[e]]) && IsSingleBit(s.dom[ev_[e]])) settled |= s.diffs[e];
+    const Mask du = s.dom[eu_[e]];
+    const Mask dv = s.dom[ev_[e]];
+    if (IsSingleBit(du) && IsSingleBit(dv)) settled |= s.diffs[e];
+    first[e] = du;
+    belowFirst[e] = orient_[e] != EdgeOrder::FirstBelow ? dv : 0;
+    aboveFirst[e] = orient_[e] != EdgeOrder::FirstAbove ? dv : 0;
+    for (Mask rest = s.diffs[e]; rest != 0; rest &= rest - 1)
+      edgesWith[LowestBit(rest)] |= Mask{1} << e;
   }
   int bestDiff = 0;
   int bestPlacements = kMaxMoves;  // more would not fit in a frame
@@ -882,13 +897,12 @@ std::uint32_t GracefulSolver::Random() {
     const int d = HighestBit(rest);
     rest &= ~(Mask{1} << d);
     int placements = 0;
-    for (int e = 0; e < m_ && placements <= bestPlacements; ++e) {
-      if (!(s.diffs[e] & (Mask{1} << d))) continue;
-      const Mask du = s.dom[eu_[e]];
-      const Mask dv = s.dom[ev_[e]];
+    for (Mask edges = edgesWith[d]; edges != 0 && placements <= bestPlacements;
+         edges &= edges - 1) {
+      const int e = LowestBit(edges);
       // u above v by d, unless u must be below; u below v by d, unless above.
-      if (orient_[e] != EdgeOrder::FirstBelow) placements += BitCount(du & (dv << d));
-      if (orient_[e] != EdgeOrder::FirstAbove) placements += BitCount(du & (dv >> d));
+      placements += BitCount(first[e] & (belowFirst[e] << d));
+      placements += BitCount(first[e] & (aboveFirst[e] >> d));
     }
     if (placements < bestPlacements) {
       bestPlacements = placements;
