@@ -428,16 +428,32 @@ bool GracefulSolver::DiffPass(State& s, Dirty& dirty) const {
     }
     return true;
   }
+  // A constraint narrows the larger vertex from below and the smaller from
+  // above: the one raises the least label of its vertex, which bounds only
+  // the constraints where that vertex is the smaller, the other lowers the
+  // most, which bounds only those where it is the larger.
   std::uint64_t pending = 0;
   for (Mask rest = changed; rest != 0; rest &= rest - 1) pending |= lessAt_[LowestBit(rest)];
   while (pending != 0) {
     const auto i = static_cast<std::size_t>(std::countr_zero(pending));
     pending &= pending - 1;
-    Mask narrowed = 0;
-    if (!bound(i, narrowed)) return false;
-    dirty.vertices |= narrowed;
-    for (Mask rest = narrowed; rest != 0; rest &= rest - 1)
-      pending |= lessAt_[LowestBit(rest)] & ~(std::uint64_t{1} << i);
+    const auto [a, b] = less_[i];
+    const Mask da = s.dom[a];
+    const Mask db = s.dom[b];
+    const Mask nb = db & ~((Mask{2} << LowestBit(da)) - 1);
+    if (nb == 0) return false;
+    const Mask na = da & ((Mask{1} << HighestBit(nb)) - 1);
+    if (na == 0) return false;
+    if (na != da) {
+      s.dom[a] = na;
+      dirty.vertices |= Mask{1} << a;
+      pending |= lessAbove_[a];
+    }
+    if (nb != db) {
+      s.dom[b] = nb;
+      dirty.vertices |= Mask{1} << b;
+      pending |= lessBelow_[b];
+    }
   }
   return true;
 }
@@ -1140,11 +1156,13 @@ constexpr int kLeanCap = 1;
 
 void GracefulSolver::OrientEdges() {
   below_.fill(0);
-  lessAt_.fill(0);
+  lessBelow_.fill(0);
+  lessAbove_.fill(0);
   for (std::size_t i = 0; i < less_.size() && i < kMaxQueuedLess; ++i) {
-    lessAt_[less_[i].first] |= std::uint64_t{1} << i;
-    lessAt_[less_[i].second] |= std::uint64_t{1} << i;
+    lessBelow_[less_[i].first] |= std::uint64_t{1} << i;
+    lessAbove_[less_[i].second] |= std::uint64_t{1} << i;
   }
+  for (int v = 0; v <= n_; ++v) lessAt_[v] = lessBelow_[v] | lessAbove_[v];
   for (const auto& [a, b] : less_) below_[b] |= Mask{1} << a;
   for (int k = 1; k <= n_; ++k) {
     for (int v = 1; v <= n_; ++v) {

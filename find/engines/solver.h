@@ -314,6 +314,9 @@ class GracefulSolver {
   // less_ at it, for OrderPass.
   static constexpr std::size_t kMaxQueuedLess = 64;
   std::array<std::uint64_t, kMaxVertices + 1> lessAt_{};
+  // The same split: where the vertex is the smaller, and the larger.
+  std::array<std::uint64_t, kMaxVertices + 1> lessBelow_{};
+  std::array<std::uint64_t, kMaxVertices + 1> lessAbove_{};
   // The rising paths of oriented edges, as a tree of steps: each step
   // extends the path of its parent (or starts one) by an edge.
   struct RunStep {
