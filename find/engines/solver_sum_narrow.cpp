@@ -127,7 +127,9 @@ struct Pairing {
     for (Mask ls = s.dom[v] & freeLabels; ls != 0; ls &= ls - 1) {
       const int l = LowestBit(ls);
       const int x = offsetOf[l];
-      const int rest = placeOf[l] <= p ? firstOf[l] + withLast : lastOf[l] + withFirst;
+      // Without a branch: which side of p the label's place falls follows no pattern.
+      const int before = -static_cast<int>(placeOf[l] <= p);
+      const int rest = ((firstOf[l] + withLast) & before) | ((lastOf[l] + withFirst) & ~before);
       if (std::max(most[v] * x, least[v] * x) + rest >= target) kept |= Mask{1} << l;
     }
     if (kept == 0) return false;
