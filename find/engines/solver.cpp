@@ -705,6 +705,10 @@ int CeilDiv(int a, int b) { return -FloorDiv(-a, b); }
       low = std::max(low, total - otherMost - (mostSum - most[start]));
       high = std::min(high, total - otherLeast - (leastSum - least[start]));
     }
+    // A set of one edge within its own differences' bounds: the edge
+    // revisions, at their fixpoint here, keep only labels with a difference
+    // there.
+    if (edges[start] == 1 && low == least[start] && high == most[start]) continue;
     if (!BoundLinearForm(s.dom.data(), members[start], coefficient.data(), n_, low, high,
                          dirty.vertices))
       return false;
