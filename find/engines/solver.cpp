@@ -83,6 +83,15 @@ GracefulSolver::GracefulSolver(const TGraphDef& graph, StepPump& pump)
 
 namespace {
 
+// BitReverse of a in the low half and of b in the high half, in one go:
+// bit i of the 64-bit word goes to bit 63 - i.
+inline std::uint64_t ReverseBoth(std::uint32_t a, std::uint32_t b) {
+  std::uint64_t m = __builtin_bswap64((std::uint64_t{a} << 32) | b);
+  m = ((m >> 1) & 0x5555555555555555u) | ((m & 0x5555555555555555u) << 1);
+  m = ((m >> 2) & 0x3333333333333333u) | ((m & 0x3333333333333333u) << 2);
+  return ((m >> 4) & 0x0F0F0F0F0F0F0F0Fu) | ((m & 0x0F0F0F0F0F0F0F0Fu) << 4);
+}
+
 // One edge's labels and difference, reached from the labels of its end x
 // (the smaller domain) to those of its end y: label b of x reaches the
 // labels b + d (up) and b - d (down) of y for each allowed difference d. A
@@ -95,26 +104,58 @@ namespace {
 template <bool kUp, bool kDown>
 inline void ReviseEdge(std::uint32_t dx, std::uint32_t dy, std::uint32_t de, std::uint32_t& nx,
                        std::uint32_t& ny, std::uint32_t& ne) {
-  const std::uint32_t reversedDiffs = kDown ? BitReverse(de) : 0;
-  const std::uint32_t reversedY = kDown ? BitReverse(dy) : 0;
+  const std::uint64_t reversed = kDown ? ReverseBoth(dy, de) : 0;
+  const auto reversedDiffs = static_cast<std::uint32_t>(reversed >> 32);
+  const auto reversedY = static_cast<std::uint32_t>(reversed);
+  // Both ways in one shift: bit 31 + d and bit 31 - d for each difference d
+  // (no difference is 0), shifted down by 31 - b, give b + d and b - d.
+  const std::uint64_t bothWays = (std::uint64_t{de} << 31) | reversedDiffs;
   for (std::uint32_t rest = dx; rest != 0; rest &= rest - 1) {
     const int b = LowestBit(rest);
     std::uint32_t toward = 0;
     std::uint32_t back = 0;
-    if constexpr (kUp) {
-      toward |= de << b;
-      back |= dy >> b;
+    if constexpr (kUp && kDown) {
+      toward = static_cast<std::uint32_t>(bothWays >> (31 - b));
+    } else if constexpr (kUp) {
+      toward = de << b;
+    } else {
+      toward = reversedDiffs >> (31 - b);
     }
-    if constexpr (kDown) {
-      toward |= reversedDiffs >> (31 - b);
-      back |= reversedY >> (31 - b);
-    }
+    if constexpr (kUp) back |= dy >> b;
+    if constexpr (kDown) back |= reversedY >> (31 - b);
     const std::uint32_t reached = dy & toward;
     ny |= reached;
-    nx |= std::uint32_t{reached != 0} << b;
+    nx |= reached != 0 ? rest & (0u - rest) : 0;  // bit b
     ne |= back;
   }
   ne &= de;
+}
+
+// The same from the differences of the edge: difference d keeps label a of
+// u where a + d (u below v) or a - d (u above) is a label of v, and that
+// label of v, and d itself where it keeps any. Shifts by d reach both ways,
+// so nothing is reversed; cheaper where the edge has fewer differences left
+// than its ends have labels.
+template <bool kUBelow, bool kUAbove>
+inline void ReviseByDifferences(std::uint32_t du, std::uint32_t dv, std::uint32_t de,
+                                std::uint32_t& nu, std::uint32_t& nv, std::uint32_t& ne) {
+  for (std::uint32_t rest = de; rest != 0; rest &= rest - 1) {
+    const int d = LowestBit(rest);
+    std::uint32_t towardV = 0;  // from the labels of v to those of u
+    std::uint32_t towardU = 0;  // from the labels of u to those of v
+    if constexpr (kUBelow) {
+      towardV |= dv >> d;
+      towardU |= du << d;
+    }
+    if constexpr (kUAbove) {
+      towardV |= dv << d;
+      towardU |= du >> d;
+    }
+    const std::uint32_t kept = du & towardV;
+    nu |= kept;
+    nv |= dv & towardU;
+    ne |= kept != 0 ? rest & (0u - rest) : 0;  // bit d
+  }
 }
 
 }  // namespace
@@ -132,26 +173,41 @@ inline void ReviseEdge(std::uint32_t dx, std::uint32_t dy, std::uint32_t de, std
     const Mask du = s.dom[u];
     const Mask dv = s.dom[v];
     const Mask de = s.diffs[e];
-    // Go through the labels of the smaller end x; y is the other end.
-    const bool uSmaller = BitCount(du) <= BitCount(dv);
-    const Mask dx = uSmaller ? du : dv;
-    const Mask dy = uSmaller ? dv : du;
-    // An edge whose end order is known reaches only one way.
-    const EdgeOrder below = uSmaller ? EdgeOrder::FirstBelow : EdgeOrder::FirstAbove;
-    const EdgeOrder above = uSmaller ? EdgeOrder::FirstAbove : EdgeOrder::FirstBelow;
-    Mask nx = 0;
-    Mask ny = 0;
+    const int sizeU = BitCount(du);
+    const int sizeV = BitCount(dv);
+    Mask nu = 0;
+    Mask nv = 0;
     Mask ne = 0;
-    if (orient_[e] == below) {
-      ReviseEdge<true, false>(dx, dy, de, nx, ny, ne);
-    } else if (orient_[e] == above) {
-      ReviseEdge<false, true>(dx, dy, de, nx, ny, ne);
+    // An edge whose end order is known reaches only one way.
+    if (BitCount(de) <= std::min(sizeU, sizeV)) {
+      // Fewer differences than labels at either end: go through those.
+      if (orient_[e] == EdgeOrder::FirstBelow) {
+        ReviseByDifferences<true, false>(du, dv, de, nu, nv, ne);
+      } else if (orient_[e] == EdgeOrder::FirstAbove) {
+        ReviseByDifferences<false, true>(du, dv, de, nu, nv, ne);
+      } else {
+        ReviseByDifferences<true, true>(du, dv, de, nu, nv, ne);
+      }
     } else {
-      ReviseEdge<true, true>(dx, dy, de, nx, ny, ne);
+      // Go through the labels of the smaller end x; y is the other end.
+      const bool uSmaller = sizeU <= sizeV;
+      const Mask dx = uSmaller ? du : dv;
+      const Mask dy = uSmaller ? dv : du;
+      const EdgeOrder below = uSmaller ? EdgeOrder::FirstBelow : EdgeOrder::FirstAbove;
+      const EdgeOrder above = uSmaller ? EdgeOrder::FirstAbove : EdgeOrder::FirstBelow;
+      Mask nx = 0;
+      Mask ny = 0;
+      if (orient_[e] == below) {
+        ReviseEdge<true, false>(dx, dy, de, nx, ny, ne);
+      } else if (orient_[e] == above) {
+        ReviseEdge<false, true>(dx, dy, de, nx, ny, ne);
+      } else {
+        ReviseEdge<true, true>(dx, dy, de, nx, ny, ne);
+      }
+      nu = uSmaller ? nx : ny;
+      nv = uSmaller ? ny : nx;
     }
     if (ne == 0) return false;
-    const Mask nu = uSmaller ? nx : ny;
-    const Mask nv = uSmaller ? ny : nx;
     const Mask others = ~(Mask{1} << e);
     Narrow(s.diffs[e], ne, dirty.edges, e);
     if (nu != du) {
@@ -269,13 +325,25 @@ inline std::uint32_t LaneSigns(Lanes lanes) {
   return true;
 }
 
+using WideLanes = std::uint32_t __attribute__((vector_size(32)));
+
+// The sum of the eight lanes.
+inline int SumOfLanes(WideLanes lanes) {
+  const Lanes half = __builtin_shufflevector(lanes, lanes, 0, 1, 2, 3) +
+                     __builtin_shufflevector(lanes, lanes, 4, 5, 6, 7);
+  const Lanes pair = half + __builtin_shufflevector(half, half, 2, 3, 0, 1);
+  return static_cast<int>(pair[0] + pair[1]);
+}
+
 // Hall sets: k open domains within a set of k values take all of them,
 // and no other domain may. The sets tried are each open domain and the
 // span of its values within the values still open; a set of as many
 // values as there are open domains teaches nothing.
 [[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]] bool HallPass(
     std::uint32_t* domains, int first, int last, std::uint32_t& changed) {
-  std::array<std::uint32_t, kMaxVertices + 1> opened;
+  // Eight open domains at a time, padded with domains inside no set.
+  constexpr int kWide = sizeof(WideLanes) / sizeof(std::uint32_t);
+  std::array<std::uint32_t, (kMaxVertices + kWide) / kWide * kWide> opened;
   std::array<int, kMaxVertices + 1> at;
   std::uint32_t open = 0;
   int count = 0;
@@ -285,12 +353,22 @@ inline std::uint32_t LaneSigns(Lanes lanes) {
     opened[count] = domains[i];
     at[count++] = i;
   }
+  for (int k = count; k % kWide != 0; ++k) opened[k] = ~std::uint32_t{0};
+  // How many open domains lie within `set`.
+  auto countInside = [&](std::uint32_t set) {
+    WideLanes inside{};
+    for (int k = 0; k < count; k += kWide) {
+      WideLanes d;
+      std::memcpy(&d, opened.data() + k, sizeof d);
+      inside += reinterpret_cast<WideLanes>((d & ~set) == 0) & 1;
+    }
+    return SumOfLanes(inside);
+  };
   // Whether `set` is a Hall set; narrows the other domains if so.
   auto tryHall = [&](std::uint32_t set) {
     const int size = BitCount(set);
     if (size >= count) return true;
-    int inside = 0;
-    for (int k = 0; k < count; ++k) inside += (opened[k] & ~set) == 0;
+    const int inside = countInside(set);
     if (inside > size) return false;
     if (inside < size) return true;
     for (int k = 0; k < count; ++k) {
@@ -350,34 +428,52 @@ bool GracefulSolver::DiffPass(State& s, Dirty& dirty) const {
     }
     return true;
   }
+  // A constraint narrows the larger vertex from below and the smaller from
+  // above: the one raises the least label of its vertex, which bounds only
+  // the constraints where that vertex is the smaller, the other lowers the
+  // most, which bounds only those where it is the larger.
   std::uint64_t pending = 0;
   for (Mask rest = changed; rest != 0; rest &= rest - 1) pending |= lessAt_[LowestBit(rest)];
   while (pending != 0) {
     const auto i = static_cast<std::size_t>(std::countr_zero(pending));
     pending &= pending - 1;
-    Mask narrowed = 0;
-    if (!bound(i, narrowed)) return false;
-    dirty.vertices |= narrowed;
-    for (Mask rest = narrowed; rest != 0; rest &= rest - 1)
-      pending |= lessAt_[LowestBit(rest)] & ~(std::uint64_t{1} << i);
+    const auto [a, b] = less_[i];
+    const Mask da = s.dom[a];
+    const Mask db = s.dom[b];
+    const Mask nb = db & ~((Mask{2} << LowestBit(da)) - 1);
+    if (nb == 0) return false;
+    const Mask na = da & ((Mask{1} << HighestBit(nb)) - 1);
+    if (na == 0) return false;
+    if (na != da) {
+      s.dom[a] = na;
+      dirty.vertices |= Mask{1} << a;
+      pending |= lessAbove_[a];
+    }
+    if (nb != db) {
+      s.dom[b] = nb;
+      dirty.vertices |= Mask{1} << b;
+      pending |= lessBelow_[b];
+    }
   }
   return true;
 }
 
-bool GracefulSolver::ParityPass(State& s, Dirty& dirty) const {
-  int sum = 0;
+[[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]] bool GracefulSolver::ParityPass(
+    State& s, Dirty& dirty) const {
+  // Without branches on which vertices are fixed, but done at the second
+  // open one, as most states are.
+  int sum = 0;  // the parity of the fixed labels' sum
   int open = 0;
   int openCount = 0;
   for (int v : oddVertices_) {
-    if (IsSingleBit(s.dom[v])) {
-      sum += LowestBit(s.dom[v]);
-    } else {
-      ++openCount;
-      open = v;
-    }
+    const Mask d = s.dom[v];
+    const bool fixed = IsSingleBit(d);
+    sum ^= static_cast<int>(fixed && (d & kOddLabels) != 0);
+    open = fixed ? open : v;
+    openCount += !fixed;
+    if (openCount > 1) return true;
   }
-  if (openCount == 0) return sum % 2 == parity_;
-  if (openCount > 1) return true;
+  if (openCount == 0) return sum == parity_;
   const bool wantOdd = ((parity_ - sum) & 1) != 0;
   const Mask nd = s.dom[open] & (wantOdd ? kOddLabels : ~kOddLabels);
   if (nd == 0) return false;
@@ -388,28 +484,38 @@ bool GracefulSolver::ParityPass(State& s, Dirty& dirty) const {
   return true;
 }
 
-void GracefulSolver::SumPartsOf(const State& s, SumParts& parts) const {
-  Coefficients& most = parts.most;
-  Coefficients& least = parts.least;
-  most.fill(0);
-  least.fill(0);
+[[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]] void GracefulSolver::Orient(
+    const State& s, Orientation& orientation) const {
+  Coefficients& coefficient = orientation.coefficient;
   for (int e = 0; e < m_; ++e) {
     const int u = eu_[e];
     const int v = ev_[e];
-    const Mask du = s.dom[u];
-    const Mask dv = s.dom[v];
-    if (orient_[e] == EdgeOrder::FirstBelow || HighestBit(du) < LowestBit(dv)) {
-      --most[u], --least[u], ++most[v], ++least[v];
-    } else if (orient_[e] == EdgeOrder::FirstAbove || HighestBit(dv) < LowestBit(du)) {
-      ++most[u], ++least[u], --most[v], --least[v];
-    } else {
-      ++most[u], --least[u], ++most[v], --least[v];
+    bool uBelow = false;
+    if (orient_[e] == EdgeOrder::FirstBelow || HighestBit(s.dom[u]) < LowestBit(s.dom[v])) {
+      uBelow = true;
+    } else if (orient_[e] != EdgeOrder::FirstAbove && HighestBit(s.dom[v]) >= LowestBit(s.dom[u])) {
+      continue;
     }
+    coefficient[u] += uBelow ? -1 : 1;
+    coefficient[v] += uBelow ? 1 : -1;
+    orientation.edges |= Mask{1} << e;
   }
+}
+
+[[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]] void GracefulSolver::SumPartsOf(
+    const State& s, const Orientation& orientation, SumParts& parts) const {
+  // An edge of open order adds 1 to the most and takes 1 from the least of
+  // both ends; one of known order adds to the larger end's and takes from the
+  // smaller end's both.
+  Coefficients& most = parts.most;
+  Coefficients& least = parts.least;
   // The coefficients sum to 0, so label - middle may stand for label.
   const int middle = n_ + 1;
   parts.freeLabels = fullLabels_;
   for (int v = 1; v <= n_; ++v) {
+    const int settled = BitCount(incident_[v] & orientation.edges);
+    most[v] = orientation.coefficient[v] + (degree_[v] - settled);
+    least[v] = orientation.coefficient[v] - (degree_[v] - settled);
     if (IsSingleBit(s.dom[v])) {
       const int x = 2 * LowestBit(s.dom[v]) - middle;
       parts.fixed += std::max(most[v] * x, least[v] * x);
@@ -425,8 +531,10 @@ void GracefulSolver::SumPartsOf(const State& s, SumParts& parts) const {
 [[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]] bool GracefulSolver::SumPass(
     const State& s) const {
   // The sum is the sum over vertices of label times coefficient.
+  Orientation orientation;
+  Orient(s, orientation);
   SumParts parts;
-  SumPartsOf(s, parts);
+  SumPartsOf(s, orientation, parts);
   const int middle = n_ + 1;
   int bound = parts.fixed;
   std::array<int, kMaxVertices + 1>& weights = parts.byWeight;  // spent as they pair
@@ -447,6 +555,29 @@ void GracefulSolver::SumPartsOf(const State& s, SumParts& parts) const {
 }
 
 namespace {
+
+// The sum of the members of a set, read as numbers: bit k of each member
+// counted at once.
+inline int SumOfMembers(std::uint32_t set) {
+  return BitCount(set & 0xAAAAAAAAu) + 2 * BitCount(set & 0xCCCCCCCCu) +
+         4 * BitCount(set & 0xF0F0F0F0u) + 8 * BitCount(set & 0xFF00FF00u) +
+         16 * BitCount(set & 0xFFFF0000u);
+}
+
+// The sums of the k smallest and of the k largest members of a set, -1 both
+// where it has fewer; each summed over the fewer of the members taken and
+// those left, the rest from the sum of all.
+struct Extremes {
+  int least;
+  int most;
+};
+inline Extremes SumsOfExtremes(std::uint32_t set, int k) {
+  const int size = BitCount(set);
+  if (size < k) return {-1, -1};
+  if (2 * k <= size) return {SumOfLowestBits(set, k), SumOfHighestBits(set, k)};
+  const int all = SumOfMembers(set);
+  return {all - SumOfHighestBits(set, size - k), all - SumOfLowestBits(set, size - k)};
+}
 
 // Floor and ceiling of a / b for b > 0.
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
@@ -496,32 +627,26 @@ int CeilDiv(int a, int b) { return -FloorDiv(-a, b); }
 }  // namespace
 
 [[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]] bool GracefulSolver::OrientedSumPass(
-    State& s, Dirty& dirty) const {
+    State& s, Dirty& dirty, Orientation& orientation) const {
   // Per vertex: edges where it is the larger end minus edges where it is
   // the smaller, over the edges of known order; and its neighbours along them.
-  std::array<int, kMaxVertices + 1> coefficient{};
-  std::array<Mask, kMaxVertices + 1> linked{};
-  Mask oriented = 0;
-  for (int e = 0; e < m_; ++e) {
-    const int u = eu_[e];
-    const int v = ev_[e];
-    bool uBelow = false;
-    if (orient_[e] == EdgeOrder::FirstBelow || HighestBit(s.dom[u]) < LowestBit(s.dom[v])) {
-      uBelow = true;
-    } else if (orient_[e] != EdgeOrder::FirstAbove && HighestBit(s.dom[v]) >= LowestBit(s.dom[u])) {
-      continue;
-    }
-    coefficient[u] += uBelow ? -1 : 1;
-    coefficient[v] += uBelow ? 1 : -1;
-    linked[u] |= Mask{1} << v;
-    linked[v] |= Mask{1} << u;
-    oriented |= Mask{1} << e;
-  }
+  Orient(s, orientation);
+  const Coefficients& coefficient = orientation.coefficient;
+  const Mask oriented = orientation.edges;
   if (oriented == 0) return true;
+  std::array<Mask, kMaxVertices + 1> linked{};
+  for (Mask rest = oriented; rest != 0; rest &= rest - 1) {
+    const int e = LowestBit(rest);
+    linked[eu_[e]] |= Mask{1} << ev_[e];
+    linked[ev_[e]] |= Mask{1} << eu_[e];
+  }
   // The connected sets of oriented edges, by the lowest vertex of each.
-  std::array<int, kMaxVertices + 1> lead{};
-  std::array<int, kMaxVertices + 1> edges{};
-  std::array<Mask, kMaxVertices + 1> diffs{};
+  // Set where they are read (no zeroing: this runs once a node): per vertex
+  // of a set, its lead; per lead, the set's vertices, edges and differences.
+  std::array<int, kMaxVertices + 1> lead;
+  std::array<Mask, kMaxVertices + 1> members;
+  std::array<int, kMaxVertices + 1> edges;
+  std::array<Mask, kMaxVertices + 1> diffs;
   Mask done = 0;
   Mask leads = 0;
   for (int start = 1; start <= n_; ++start) {
@@ -529,6 +654,9 @@ int CeilDiv(int a, int b) { return -FloorDiv(-a, b); }
     const Mask component = ReachableFrom(linked.data(), start);
     done |= component;
     leads |= Mask{1} << start;
+    members[start] = component;
+    edges[start] = 0;
+    diffs[start] = 0;
     for (Mask rest = component; rest != 0; rest &= rest - 1) lead[LowestBit(rest)] = start;
   }
   Mask allDiffs = 0;
@@ -550,44 +678,47 @@ int CeilDiv(int a, int b) { return -FloorDiv(-a, b); }
     const Mask others = ((Mask{1} << m_) - 1) & ~oriented;
     Mask otherDiffs = 0;
     for (Mask rest = others; rest != 0; rest &= rest - 1) otherDiffs |= s.diffs[LowestBit(rest)];
-    otherLeast = SumOfLowestBits(otherDiffs, BitCount(others));
-    otherMost = SumOfHighestBits(otherDiffs, BitCount(others));
+    const Extremes sums = SumsOfExtremes(otherDiffs, BitCount(others));
+    otherLeast = sums.least;
+    otherMost = sums.most;
     if (otherLeast < 0) return false;
   }
   const int total = m_ * (m_ + 1) / 2;
-  std::array<int, kMaxVertices + 1> least{};
-  std::array<int, kMaxVertices + 1> most{};
+  std::array<int, kMaxVertices + 1> least;  // per lead
+  std::array<int, kMaxVertices + 1> most;
   int leastSum = 0;
   int mostSum = 0;
   for (Mask rest = leads; rest != 0; rest &= rest - 1) {
     const int start = LowestBit(rest);
-    least[start] = SumOfLowestBits(diffs[start], edges[start]);
+    const Extremes sums = SumsOfExtremes(diffs[start], edges[start]);
+    least[start] = sums.least;
     if (least[start] < 0) return false;
-    most[start] = SumOfHighestBits(diffs[start], edges[start]);
+    most[start] = sums.most;
     leastSum += least[start];
     mostSum += most[start];
   }
   for (Mask rest = leads; rest != 0; rest &= rest - 1) {
     const int start = LowestBit(rest);
-    Mask component = 0;
-    for (Mask v = done; v != 0; v &= v - 1) {
-      if (lead[LowestBit(v)] == start) component |= Mask{1} << LowestBit(v);
-    }
     int low = least[start];
     int high = most[start];
     if (complement) {
       low = std::max(low, total - otherMost - (mostSum - most[start]));
       high = std::min(high, total - otherLeast - (leastSum - least[start]));
     }
-    if (!BoundLinearForm(s.dom.data(), component, coefficient.data(), n_, low, high,
+    // A set of one edge within its own differences' bounds: the edge
+    // revisions, at their fixpoint here, keep only labels with a difference
+    // there.
+    if (edges[start] == 1 && low == least[start] && high == most[start]) continue;
+    if (!BoundLinearForm(s.dom.data(), members[start], coefficient.data(), n_, low, high,
                          dirty.vertices))
       return false;
   }
   // The sets together take distinct differences.
   if (BitCount(leads) == 1) return true;
   const int count = BitCount(oriented);
-  int low = SumOfLowestBits(allDiffs, count);
-  int high = SumOfHighestBits(allDiffs, count);
+  const Extremes sums = SumsOfExtremes(allDiffs, count);
+  int low = sums.least;
+  int high = sums.most;
   if (low < 0) return false;
   if (complement) {
     low = std::max(low, total - otherMost);
@@ -644,7 +775,8 @@ std::uint32_t Window(int low, int high) {
   return true;
 }
 
-bool GracefulSolver::Propagate(State& s, Dirty dirty) const {
+[[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]] bool GracefulSolver::Propagate(
+    State& s, Dirty dirty) const {
   // Changes that the passes over every label, every difference and the
   // order constraints have not seen: each pass gives the same answer on what
   // it saw unchanged, so it is skipped until something it reads changes.
@@ -656,6 +788,7 @@ bool GracefulSolver::Propagate(State& s, Dirty dirty) const {
   Mask forDiffs = dirty.edges;
   Mask forOrder = dirty.vertices;
   bool forRuns = !runs_.empty();
+  bool sumHolds = false;  // SumNarrowPass met the sum bound on the state as it is
   // The sums last: they look at every edge, the other passes at what changed.
   while (dirty.vertices != 0 || dirty.edges != 0) {
     while (dirty.vertices != 0 || dirty.edges != 0) {
@@ -718,15 +851,20 @@ bool GracefulSolver::Propagate(State& s, Dirty dirty) const {
     if (!HallPass(s.dom.data(), 1, n_, dirty.vertices) ||
         !HallPass(s.diffs.data(), 0, m_ - 1, dirty.edges))
       return false;
-    if ((dirty.vertices == 0 && dirty.edges == 0) && !OrientedSumPass(s, dirty)) return false;
-    if (!tree_ && (dirty.vertices == 0 && dirty.edges == 0) && !SumNarrowPass(s, dirty))
+    Orientation orientation;
+    if ((dirty.vertices == 0 && dirty.edges == 0) && !OrientedSumPass(s, dirty, orientation))
       return false;
+    sumHolds = false;
+    if (!tree_ && (dirty.vertices == 0 && dirty.edges == 0)) {
+      if (!SumNarrowPass(s, dirty, orientation, sumHolds)) return false;
+      sumHolds = sumHolds && dirty.vertices == 0 && dirty.edges == 0;
+    }
     forLabels |= dirty.vertices;
     forOrder |= dirty.vertices;
     forDiffs |= dirty.edges;
     forRuns |= (dirty.vertices | dirty.edges) != 0;
   }
-  return !bounds || SumPass(s);
+  return !bounds || sumHolds || SumPass(s);
 }
 
 TLabeling GracefulSolver::LabelingOf(const State& s) const {
@@ -753,9 +891,24 @@ std::uint32_t GracefulSolver::Random() {
 [[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]] int GracefulSolver::BranchDifference(
     const State& s, bool randomised, int& placementsOut) {
   // A difference is settled once an edge with both ends labelled holds it.
+  // Per edge: its first end's labels, and its second end's labels where u may
+  // be above v (none if u must be below) and where u may be below; per
+  // difference, the edges that may take it (no branch on each edge that
+  // may not).
   Mask settled = 0;
+  std::array<Mask, kMaxVertices> first;
+  std::array<Mask, kMaxVertices> belowFirst;
+  std::array<Mask, kMaxVertices> aboveFirst;
+  std::array<Mask, kMaxVertices> edgesWith{};
   for (int e = 0; e < m_; ++e) {
-    if (IsSingleBit(s.dom[eu_[e]]) && IsSingleBit(s.dom[ev_[e]])) settled |= s.diffs[e];
+    const Mask du = s.dom[eu_[e]];
+    const Mask dv = s.dom[ev_[e]];
+    if (IsSingleBit(du) && IsSingleBit(dv)) settled |= s.diffs[e];
+    first[e] = du;
+    belowFirst[e] = orient_[e] != EdgeOrder::FirstBelow ? dv : 0;
+    aboveFirst[e] = orient_[e] != EdgeOrder::FirstAbove ? dv : 0;
+    for (Mask rest = s.diffs[e]; rest != 0; rest &= rest - 1)
+      edgesWith[LowestBit(rest)] |= Mask{1} << e;
   }
   int bestDiff = 0;
   int bestPlacements = kMaxMoves;  // more would not fit in a frame
@@ -764,13 +917,12 @@ std::uint32_t GracefulSolver::Random() {
     const int d = HighestBit(rest);
     rest &= ~(Mask{1} << d);
     int placements = 0;
-    for (int e = 0; e < m_ && placements <= bestPlacements; ++e) {
-      if (!(s.diffs[e] & (Mask{1} << d))) continue;
-      const Mask du = s.dom[eu_[e]];
-      const Mask dv = s.dom[ev_[e]];
+    for (Mask edges = edgesWith[d]; edges != 0 && placements <= bestPlacements;
+         edges &= edges - 1) {
+      const int e = LowestBit(edges);
       // u above v by d, unless u must be below; u below v by d, unless above.
-      if (orient_[e] != EdgeOrder::FirstBelow) placements += BitCount(du & (dv << d));
-      if (orient_[e] != EdgeOrder::FirstAbove) placements += BitCount(du & (dv >> d));
+      placements += BitCount(first[e] & (belowFirst[e] << d));
+      placements += BitCount(first[e] & (aboveFirst[e] >> d));
     }
     if (placements < bestPlacements) {
       bestPlacements = placements;
@@ -1008,11 +1160,13 @@ constexpr int kLeanCap = 1;
 
 void GracefulSolver::OrientEdges() {
   below_.fill(0);
-  lessAt_.fill(0);
+  lessBelow_.fill(0);
+  lessAbove_.fill(0);
   for (std::size_t i = 0; i < less_.size() && i < kMaxQueuedLess; ++i) {
-    lessAt_[less_[i].first] |= std::uint64_t{1} << i;
-    lessAt_[less_[i].second] |= std::uint64_t{1} << i;
+    lessBelow_[less_[i].first] |= std::uint64_t{1} << i;
+    lessAbove_[less_[i].second] |= std::uint64_t{1} << i;
   }
+  for (int v = 0; v <= n_; ++v) lessAt_[v] = lessBelow_[v] | lessAbove_[v];
   for (const auto& [a, b] : less_) below_[b] |= Mask{1} << a;
   for (int k = 1; k <= n_; ++k) {
     for (int v = 1; v <= n_; ++v) {

@@ -128,16 +128,25 @@ class GracefulSolver {
   // free; the open vertices, the largest size of each one's coefficient, and
   // how many open vertices have each such size.
   using Coefficients = std::array<int, kMaxVertices + 1>;
+  // The edges whose end order the constraints or the domains settle, and per
+  // vertex those where it is the larger end minus those where it is the
+  // smaller. OrientedSumPass finds them, and SumNarrowPass, which runs on
+  // the state OrientedSumPass left as it was, takes them from it.
+  struct Orientation {
+    Mask edges = 0;
+    Coefficients coefficient{};
+  };
+  void Orient(const State& s, Orientation& orientation) const;
   struct SumParts {
     Coefficients most;
     Coefficients least;
     int fixed = 0;
     Mask freeLabels = 0;
     Mask open = 0;
-    Coefficients weight{};
+    Coefficients weight;                           // of the open vertices alone
     std::array<int, kMaxVertices + 1> byWeight{};  // open vertices per weight
   };
-  void SumPartsOf(const State& s, SumParts& parts) const;
+  void SumPartsOf(const State& s, const Orientation& orientation, SumParts& parts) const;
   // The same argument on each connected set of edges whose end order is
   // known: there the sum of the differences is a linear form in the labels
   // and lies between the least and the most that as many distinct
@@ -145,10 +154,12 @@ class GracefulSolver {
   // of the run; narrows the labels to what the bounds leave. On graphs with
   // cycles the sets are also bounded from the other side: the remaining
   // edges take the remaining differences, and all of them sum to 1 + ... + m.
-  bool OrientedSumPass(State& s, Dirty& dirty) const;
+  bool OrientedSumPass(State& s, Dirty& dirty, Orientation& orientation) const;
   // SumPass's bound, on graphs with cycles, with each open vertex fixed to
   // each of its labels in turn: keeps the labels where the bound still holds.
-  bool SumNarrowPass(State& s, Dirty& dirty) const;
+  // `holds` tells whether it found SumPass's bound met by the state it was
+  // given, so that a fixpoint it leaves as it was needs no SumPass.
+  bool SumNarrowPass(State& s, Dirty& dirty, const Orientation& orientation, bool& holds) const;
   // Along a path of edges whose end order the constraints set, the labels
   // rise, and the span from its first vertex to its last is the sum of as
   // many distinct differences as it has edges: between the least and the
@@ -303,6 +314,9 @@ class GracefulSolver {
   // less_ at it, for OrderPass.
   static constexpr std::size_t kMaxQueuedLess = 64;
   std::array<std::uint64_t, kMaxVertices + 1> lessAt_{};
+  // The same split: where the vertex is the smaller, and the larger.
+  std::array<std::uint64_t, kMaxVertices + 1> lessBelow_{};
+  std::array<std::uint64_t, kMaxVertices + 1> lessAbove_{};
   // The rising paths of oriented edges, as a tree of steps: each step
   // extends the path of its parent (or starts one) by an edge.
   struct RunStep {

@@ -29,16 +29,19 @@ constexpr int kNarrowSlack = 15;
 // order: the most that sum of weight times distance can be, and the same
 // with one weight and one distance left out, without pairing again.
 struct Pairing {
+  // Only the first count entries are set (no zeroing: this runs once a
+  // node).
   int count = 0;
-  std::array<int, kMaxVertices> weight{};
-  std::array<int, kMaxVertices> distance{};
+  std::array<int, kMaxVertices> weight;
+  std::array<int, kMaxVertices> distance;
   // Sums over the first i pairs: weight i with distance i, weight i + 1
   // with distance i, weight i with distance i + 1.
-  std::array<int, kMaxVertices + 1> straight{};
-  std::array<int, kMaxVertices + 1> weightAhead{};
-  std::array<int, kMaxVertices + 1> distanceAhead{};
+  std::array<int, kMaxVertices + 1> straight;
+  std::array<int, kMaxVertices + 1> weightAhead;
+  std::array<int, kMaxVertices + 1> distanceAhead;
 
   void Sum() {
+    straight[0] = weightAhead[0] = distanceAhead[0] = 0;
     for (int i = 0; i < count; ++i) {
       straight[i + 1] = straight[i] + weight[i] * distance[i];
       const bool last = i + 1 == count;
@@ -48,21 +51,23 @@ struct Pairing {
   }
   int Most() const { return straight[count]; }
   // Without weight p and distance q: the pairs before both stay, those
-  // after both shift by one together, those between pair across.
-  int Without(int p, int q) const {
-    const int low = std::min(p, q);
-    const int high = std::max(p, q);
-    const int between =
-        p < q ? weightAhead[high] - weightAhead[low] : distanceAhead[high] - distanceAhead[low];
-    return straight[low] + between + straight[count] - straight[high + 1];
-  }
+  // after both shift by one together, those between pair across. As the
+  // sum of a part of q alone and a part of p alone, so that the parts of
+  // p are found once a vertex: for q <= p, DistanceFirst(q) + WeightLast(p);
+  // for q > p, WeightFirst(p) + DistanceLast(q).
+  int DistanceFirst(int q) const { return straight[q] - distanceAhead[q]; }
+  int WeightLast(int p) const { return distanceAhead[p] + Most() - straight[p + 1]; }
+  int WeightFirst(int p) const { return straight[p] - weightAhead[p] + Most(); }
+  int DistanceLast(int q) const { return weightAhead[q] - straight[q + 1]; }
 };
 
 }  // namespace
 
-bool GracefulSolver::SumNarrowPass(State& s, Dirty& dirty) const {
+[[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]] bool GracefulSolver::SumNarrowPass(
+    State& s, Dirty& dirty, const Orientation& orientation, bool& holds) const {
+  holds = false;
   SumParts parts;
-  SumPartsOf(s, parts);
+  SumPartsOf(s, orientation, parts);
   const Coefficients& most = parts.most;
   const Coefficients& least = parts.least;
   const Coefficients& weightOf = parts.weight;
@@ -77,16 +82,16 @@ bool GracefulSolver::SumNarrowPass(State& s, Dirty& dirty) const {
   if (BitCount(freeLabels) != BitCount(open)) return true;
   // Where each weight and each distance first comes in the pairing.
   Pairing pairing;
-  std::array<int, kMaxVertices + 1> weightAt{};
+  std::array<int, kMaxVertices + 1> weightAt;  // set for every weight below
   for (int w = kMaxVertices; w >= 0; --w) {
     weightAt[w] = pairing.count;
     for (int k = 0; k < byWeight[w]; ++k) pairing.weight[pairing.count++] = w;
   }
-  std::array<int, 2 * kMaxVertices + 2> distanceAt{};
+  std::array<int, 2 * kMaxVertices + 2> distanceAt;  // set for every distance a label has
   int labels = 0;
-  for (int d = 2 * kMaxVertices + 1; d >= 0; --d) {
+  // Only distances of the parity of the middle belong to labels.
+  for (int d = middle; d >= 0; d -= 2) {
     distanceAt[d] = labels;
-    if ((middle + d) % 2 != 0 || d > middle) continue;
     // The labels at distance d: middle + d and middle - d, halved; the
     // middle label itself where n is odd.
     const Mask at = (Mask{1} << ((middle + d) / 2)) | (Mask{1} << ((middle - d) / 2));
@@ -95,16 +100,37 @@ bool GracefulSolver::SumNarrowPass(State& s, Dirty& dirty) const {
   pairing.Sum();
   const int slack = fixed + pairing.Most() - target;
   if (slack < 0) return false;
+  // The pairing is SumPass's, so its bound is met.
+  holds = true;
   if (slack > kNarrowSlack) return true;
+  // Per free label: its distance's place in the pairing, the label less the
+  // middle, and the parts of the pairing without it that depend on it alone.
+  std::array<int, kMaxVertices + 1> placeOf;
+  std::array<int, kMaxVertices + 1> offsetOf;
+  std::array<int, kMaxVertices + 1> firstOf;
+  std::array<int, kMaxVertices + 1> lastOf;
+  for (Mask ls = freeLabels; ls != 0; ls &= ls - 1) {
+    const int l = LowestBit(ls);
+    const int x = 2 * l - middle;
+    const int q = distanceAt[std::abs(x)];
+    placeOf[l] = q;
+    offsetOf[l] = x;
+    firstOf[l] = pairing.DistanceFirst(q);
+    lastOf[l] = pairing.DistanceLast(q);
+  }
   for (Mask vs = open; vs != 0; vs &= vs - 1) {
     const int v = LowestBit(vs);
     const int p = weightAt[weightOf[v]];
+    const int withLast = fixed + pairing.WeightLast(p);
+    const int withFirst = fixed + pairing.WeightFirst(p);
     Mask kept = s.dom[v] & ~freeLabels;  // labels the other passes take away
     for (Mask ls = s.dom[v] & freeLabels; ls != 0; ls &= ls - 1) {
       const int l = LowestBit(ls);
-      const int x = 2 * l - middle;
-      const int rest = pairing.Without(p, distanceAt[std::abs(x)]);
-      if (fixed + std::max(most[v] * x, least[v] * x) + rest >= target) kept |= Mask{1} << l;
+      const int x = offsetOf[l];
+      // Without a branch: which side of p the label's place falls follows no pattern.
+      const int before = -static_cast<int>(placeOf[l] <= p);
+      const int rest = ((firstOf[l] + withLast) & before) | ((lastOf[l] + withFirst) & ~before);
+      if (std::max(most[v] * x, least[v] * x) + rest >= target) kept |= Mask{1} << l;
     }
     if (kept == 0) return false;
     if (kept != s.dom[v]) {
