@@ -252,6 +252,15 @@ class GracefulSolver {
     std::array<int, kMaxVertices> lastStep;
     int lastEdges = 0;
     Mask lastRestricted = 0;
+    // Their order constraints: the orders (bit p for order p of the 24)
+    // that keep those between two of them; and each of the others, with the
+    // step among the four of one end, the vertex labelled before them at the
+    // other end, and whether the step's vertex is the lower.
+    Mask lastOrders = 0;
+    int lastLessCount = 0;
+    std::array<std::uint8_t, kMaxFinishLess> lastLessStep;
+    std::array<std::uint8_t, kMaxFinishLess> lastLessFar;
+    std::array<bool, kMaxFinishLess> lastLessBelow;
   };
   void PlanLastFour(Finish& f) const;
   // Labels the open vertices, depth first; false once the sink stops.
@@ -277,6 +286,7 @@ class GracefulSolver {
   bool ParityFits(const Finish& f, int i, Mask freeLabels, int oddSum, int freeSum) const;
   // Whether the largest differences that no closed edge has may still find
   // two labels that far apart on an open edge, before step i.
+  template <int Checks>
   bool LargestFit(const Finish& f, int i, Mask freeLabels, Mask usedDiffs, Mask boundary) const;
   int OpenCount(const State& s) const;
   Run Resume(DepthFirst& search, std::int64_t budget, bool randomised);

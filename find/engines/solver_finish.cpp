@@ -16,6 +16,50 @@ constexpr std::uint32_t kOddLabels = 0xAAAAAAAAu;
 // How many of the largest missing differences FinishByLabels checks for a
 // place at each step: one more cost more than it saved.
 constexpr int kFinishFitChecks = 2;
+// The same before the last four steps, whose check of every order costs
+// more than a step: four there took 1.5 % fewer instructions than two
+// (16005).
+constexpr int kBlockFitChecks = 4;
+
+// Eight lanes of 32 bits: one register where the processor has AVX2 (the
+// x86-64-v3 build of Place), two or more elsewhere.
+using Lanes = std::int32_t __attribute__((vector_size(32)));
+// The 24 orders of four labels, as three vectors of eight lanes: in vector
+// w, lane p gives step k the label kPick[k][w][p] of the four free ones,
+// lowest first; the orders run as the steps would try them.
+using Picks = std::array<std::array<Lanes, 3>, 4>;
+constexpr Picks kPick = [] {
+  std::array<std::array<int, 24>, 4> ranks{};
+  std::array<int, 4> order = {0, 1, 2, 3};
+  int p = 0;
+  do {
+    for (int k = 0; k < 4; ++k) ranks[k][p] = order[k];
+    ++p;
+  } while (std::next_permutation(order.begin(), order.end()));
+  Picks pick{};
+  for (int k = 0; k < 4; ++k) {
+    for (int w = 0; w < 3; ++w) {
+      const int* r = ranks[k].data() + 8 * w;
+      pick[k][w] = Lanes{r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7]};
+    }
+  }
+  return pick;
+}();
+constexpr Lanes kLaneBit = {1, 2, 4, 8, 16, 32, 64, 128};
+// The orders (bit p for order p) that give step k a label of rank below r
+// among the four: kRankBelow[k][r].
+constexpr auto kRankBelow = [] {
+  std::array<std::array<std::uint32_t, 5>, 4> below{};
+  std::array<int, 4> order = {0, 1, 2, 3};
+  int p = 0;
+  do {
+    for (int k = 0; k < 4; ++k) {
+      for (int r = order[k] + 1; r <= 4; ++r) below[k][r] |= std::uint32_t{1} << p;
+    }
+    ++p;
+  } while (std::next_permutation(order.begin(), order.end()));
+  return below;
+}();
 
 }  // namespace
 
@@ -157,8 +201,29 @@ void GracefulSolver::PlanLastFour(Finish& f) const {
     }
   }
   f.lastEdges = count;
+  // The order constraints that the four complete.
+  f.lastOrders = (Mask{1} << 24) - 1;
+  f.lastLessCount = 0;
+  for (int q = f.lessStart[first]; q < f.lessStart[f.open]; ++q) {
+    const auto& [below, above] = less_[f.lessIndex[q]];
+    const int at = f.step[below] - first;
+    const int to = f.step[above] - first;
+    if (at >= 0 && to >= 0) {
+      // Rank of `below` under rank of `above`: below some rank r, and `above` not.
+      Mask orders = 0;
+      for (int r = 0; r < 4; ++r)
+        orders |= (kRankBelow[at][r + 1] & ~kRankBelow[at][r]) & ~kRankBelow[to][r + 1];
+      f.lastOrders &= orders;
+    } else {
+      const int n = f.lastLessCount++;
+      f.lastLessStep[n] = at >= 0 ? at : to;
+      f.lastLessFar[n] = at >= 0 ? above : below;
+      f.lastLessBelow[n] = at >= 0;
+    }
+  }
 }
 
+template <int Checks>
 [[gnu::always_inline]] inline bool GracefulSolver::LargestFit(const Finish& f, int i,
                                                               Mask freeLabels, Mask usedDiffs,
                                                               Mask boundary) const {
@@ -167,7 +232,7 @@ void GracefulSolver::PlanLastFour(Finish& f) const {
   // Two free labels only where an edge joins two vertices still open.
   const Mask reachable = (f.openEdges[i] ? freeLabels : 0) | f.boundaryLabels[i] | boundary;
   Mask missing = fullDiffs_ & ~usedDiffs;
-  for (int k = 0; k < kFinishFitChecks && missing != 0; ++k) {
+  for (int k = 0; k < Checks && missing != 0; ++k) {
     const int d = HighestBit(missing);
     missing &= ~(Mask{1} << d);
     // Two labels d apart, the lower or the upper one free.
@@ -179,7 +244,8 @@ void GracefulSolver::PlanLastFour(Finish& f) const {
 [[gnu::always_inline]] inline GracefulSolver::Mask GracefulSolver::Candidates(
     const Finish& f, int i, Mask freeLabels, Mask usedDiffs, Mask usedReversed,
     Mask boundary) const {
-  if (!LargestFit(f, i, freeLabels, usedDiffs, boundary)) return 0;  // nothing below
+  if (!LargestFit<kFinishFitChecks>(f, i, freeLabels, usedDiffs, boundary))
+    return 0;  // nothing below
   const int v = f.order[i];
   // The labels that the order constraints and every closed edge still allow,
   // as one mask: an edge reaches its far end's label plus or minus each
@@ -211,36 +277,6 @@ void GracefulSolver::PlanLastFour(Finish& f) const {
   return true;
 }
 
-namespace {
-
-// Eight lanes of 32 bits: one register where the processor has AVX2 (the
-// x86-64-v3 build of Place), two or more elsewhere.
-using Lanes = std::int32_t __attribute__((vector_size(32)));
-// The 24 orders of four labels, as three vectors of eight lanes: in vector
-// w, lane p gives step k the label kPick[k][w][p] of the four free ones,
-// lowest first; the orders run as the steps would try them.
-using Picks = std::array<std::array<Lanes, 3>, 4>;
-constexpr Picks kPick = [] {
-  std::array<std::array<int, 24>, 4> ranks{};
-  std::array<int, 4> order = {0, 1, 2, 3};
-  int p = 0;
-  do {
-    for (int k = 0; k < 4; ++k) ranks[k][p] = order[k];
-    ++p;
-  } while (std::next_permutation(order.begin(), order.end()));
-  Picks pick{};
-  for (int k = 0; k < 4; ++k) {
-    for (int w = 0; w < 3; ++w) {
-      const int* r = ranks[k].data() + 8 * w;
-      pick[k][w] = Lanes{r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7]};
-    }
-  }
-  return pick;
-}();
-constexpr Lanes kLaneBit = {1, 2, 4, 8, 16, 32, 64, 128};
-
-}  // namespace
-
 [[gnu::always_inline]] inline bool GracefulSolver::PlaceLastFour(Finish& f, int i, Mask freeLabels,
                                                                  Mask usedDiffs) {
   // The edges left are as many as the differences missing, so the orders of
@@ -249,9 +285,10 @@ constexpr Lanes kLaneBit = {1, 2, 4, 8, 16, 32, 64, 128};
   // backtracking over these steps mispredicted a branch every 10 steps or
   // so (callgrind's model), which cost it more than its instructions.
   Lanes four = {};  // the free labels, lowest first
+  Mask rest = freeLabels;
   for (int k = 0; k < 4; ++k) {
-    four[k] = LowestBit(freeLabels);
-    freeLabels &= freeLabels - 1;
+    four[k] = LowestBit(rest);
+    rest &= rest - 1;
   }
   const Lanes one = Lanes{} + 1;
   Lanes taken0 = {};  // the differences each order gives
@@ -282,30 +319,35 @@ constexpr Lanes kLaneBit = {1, 2, 4, 8, 16, 32, 64, 128};
   }
   const int missing = static_cast<int>(fullDiffs_ & ~usedDiffs);
   std::array<Lanes, 3> hits = {taken0 == missing, taken1 == missing, taken2 == missing};
-  // The order constraints that the four complete, and restricted labels.
-  for (int q = f.lessStart[i]; q < f.lessStart[f.open]; ++q) {
-    const auto& [below, above] = less_[f.lessIndex[q]];
-    const int at = f.step[below] - i;
-    const int to = f.step[above] - i;
-    for (int w = 0; w < 3; ++w) {
-      const Lanes low =
-          at >= 0 ? __builtin_shuffle(four, kPick[at][w]) : Lanes{} + f.labeling.Labels[below];
-      const Lanes high =
-          to >= 0 ? __builtin_shuffle(four, kPick[to][w]) : Lanes{} + f.labeling.Labels[above];
-      hits[w] &= low < high;
-    }
-  }
-  for (Mask rest = f.lastRestricted; rest != 0; rest &= rest - 1) {
-    const int k = LowestBit(rest);
-    const Lanes allowed = Lanes{} + static_cast<int>(f.state->dom[f.order[i + k]]);
-    for (int w = 0; w < 3; ++w) hits[w] &= -((allowed >> __builtin_shuffle(four, kPick[k][w])) & 1);
-  }
   // One bit an order: 8 w + p for lane p of vector w.
   Lanes bits = (hits[0] & kLaneBit) | (hits[1] & (kLaneBit << 8)) | (hits[2] & (kLaneBit << 16));
   bits |= __builtin_shuffle(bits, Lanes{4, 5, 6, 7, 0, 1, 2, 3});
   bits |= __builtin_shuffle(bits, Lanes{2, 3, 0, 1, 6, 7, 4, 5});
   bits |= __builtin_shuffle(bits, Lanes{1, 0, 3, 2, 5, 4, 7, 6});
-  for (Mask found = static_cast<Mask>(bits[0]); found != 0; found &= found - 1) {
+  // The order constraints between the four are kept by the same orders
+  // every time; one with a vertex labelled before them by the orders that
+  // give the other end a rank below (or not below) the free labels under
+  // that label. A restricted vertex keeps the orders that give it a rank
+  // of an allowed label.
+  Mask found = static_cast<Mask>(bits[0]) & f.lastOrders;
+  for (int q = 0; q < f.lastLessCount; ++q) {
+    const int k = f.lastLessStep[q];
+    const Mask under = (Mask{1} << f.labeling.Labels[f.lastLessFar[q]]) - 1;
+    const Mask orders = kRankBelow[k][BitCount(freeLabels & under)];
+    found &= f.lastLessBelow[q] ? orders : ~orders;
+  }
+  for (Mask restricted = f.lastRestricted; restricted != 0; restricted &= restricted - 1) {
+    const int k = LowestBit(restricted);
+    const Mask allowed = f.state->dom[f.order[i + k]];
+    Mask orders = 0;
+    int rank = 0;
+    for (Mask labels = freeLabels; labels != 0; labels &= labels - 1, ++rank) {
+      if (allowed & labels & (0u - labels))
+        orders |= kRankBelow[k][rank + 1] & ~kRankBelow[k][rank];
+    }
+    found &= orders;
+  }
+  for (; found != 0; found &= found - 1) {
     const int p = LowestBit(found);
     for (int k = 0; k < 4; ++k) {
       f.labeling.Labels[f.order[i + k]] = static_cast<std::uint8_t>(four[kPick[k][p / 8][p % 8]]);
@@ -324,7 +366,7 @@ template <int Left>
     // Their quick checks still end most of the calls before the block
     // (16005: 9 % fewer instructions).
     if (!ParityFits(f, i, freeLabels, oddSum, freeSum) ||
-        !LargestFit(f, i, freeLabels, usedDiffs, boundary))
+        !LargestFit<kBlockFitChecks>(f, i, freeLabels, usedDiffs, boundary))
       return true;
     return PlaceLastFour(f, i, freeLabels, usedDiffs);
   }
