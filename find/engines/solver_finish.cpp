@@ -86,23 +86,30 @@ GracefulSolver::FinishByLabels(const State& s) {
   // random trees of 16 the fewest labels took 13 % fewer instructions than
   // the lowest vertex, and the most edges before them 1 to 11 % fewer again
   // (seeds 16001 to 16006; the path of 16 10 % more).
-  const int open = OpenCount(s);
+  // Each score is kept with its vertex as one key, the largest key the
+  // highest score and of those the lowest vertex, and raised as its
+  // neighbours get steps: no branch on a score.
+  const Mask openVertices = ~set & fullLabels_;  // vertices 1..n
+  const int open = BitCount(openVertices);
+  constexpr int kClosedWeight = (kMaxVertices + 1) * (kMaxVertices + 1) * 32;
+  std::array<int, kMaxVertices + 1> key;
+  for (Mask rest = openVertices; rest != 0; rest &= rest - 1) {
+    const int v = LowestBit(rest);
+    const int closed = BitCount(neighbours_[v] & set);
+    const int score =
+        (closed * (kMaxVertices + 1) + degree_[v]) * (kMaxVertices + 1) - BitCount(s.dom[v]);
+    key[v] = score * 32 + (31 - v);
+  }
   Mask labelledHere = 0;  // the vertices of the steps so far
   f.checkStart[0] = 0;
   f.lessStart[0] = 0;
   for (int i = 0; i < open; ++i) {
-    int best = 0;
-    int bestScore = std::numeric_limits<int>::min();
-    for (Mask rest = ~set & fullLabels_; rest != 0; rest &= rest - 1) {  // vertices 1..n
-      const int v = LowestBit(rest);
-      const int closed = BitCount(neighbours_[v] & set);
-      const int score =
-          (closed * (kMaxVertices + 1) + degree_[v]) * (kMaxVertices + 1) - BitCount(s.dom[v]);
-      if (score > bestScore) {
-        best = v;
-        bestScore = score;
-      }
-    }
+    int bestKey = std::numeric_limits<int>::min();
+    for (Mask rest = openVertices & ~labelledHere; rest != 0; rest &= rest - 1)
+      bestKey = std::max(bestKey, key[LowestBit(rest)]);
+    const int best = 31 - (bestKey & 31);
+    for (Mask rest = neighbours_[best] & openVertices; rest != 0; rest &= rest - 1)
+      key[LowestBit(rest)] += kClosedWeight;
     f.order[i] = best;
     f.step[best] = i;
     int checks = f.checkStart[i];
