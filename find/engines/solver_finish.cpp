@@ -303,6 +303,7 @@ template <int Checks>
   Lanes taken2 = {};
   // The edges to vertices labelled before the four: per step, the
   // differences that each free label would give, spread over the orders.
+#pragma GCC unroll 4
   for (int k = 0; k < 4; ++k) {
     Lanes bits = {};
     for (int q = f.lastStart[k]; q < f.lastStart[k + 1]; ++q) {
