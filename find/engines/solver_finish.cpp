@@ -135,21 +135,21 @@ GracefulSolver::FinishByLabels(const State& s) {
   }
   // Per step, the labels set before the finish with an edge to a vertex of
   // this step or after; and which vertices of the finish stop having one.
-  Mask later = 0;   // vertices at this step or after
-  Mask near = 0;    // and their neighbours
-  Mask placed = 0;  // vertices that the finish labels
-  for (int i = 0; i < open; ++i) placed |= Mask{1} << f.order[i];
+  const Mask placed = openVertices;  // vertices that the finish labels
+  Mask later = 0;                    // vertices at this step or after
+  Mask boundary = 0;                 // the vertices set before with an edge to one of them
+  Mask boundaryLabels = 0;
+  bool joined = false;  // an edge joins two of them
   for (int i = open - 1; i >= 0; --i) {
     const int v = f.order[i];
+    joined = joined || (neighbours_[v] & later) != 0;
     later |= Mask{1} << v;
-    near |= neighbours_[v];
-    f.boundaryLabels[i] = 0;
-    for (Mask rest = near & ~later & ~placed; rest != 0; rest &= rest - 1)
-      f.boundaryLabels[i] |= Mask{1} << f.labeling.Labels[LowestBit(rest)];
+    for (Mask rest = neighbours_[v] & ~placed & ~boundary; rest != 0; rest &= rest - 1)
+      boundaryLabels |= Mask{1} << f.labeling.Labels[LowestBit(rest)];
+    boundary |= neighbours_[v] & ~placed;
+    f.boundaryLabels[i] = boundaryLabels;
     f.expire[i] = 0;
-    f.openEdges[i] = false;
-    for (Mask rest = later; rest != 0; rest &= rest - 1)
-      f.openEdges[i] = f.openEdges[i] || (neighbours_[LowestBit(rest)] & later) != 0;
+    f.openEdges[i] = joined;
   }
   // The labels of the vertices of odd degree sum to the parity of the sum
   // of the differences: where the vertices left are all of one parity of
