@@ -289,8 +289,9 @@ template <int Checks>
   // The edges left are as many as the differences missing, so the orders of
   // the four free labels whose edges take every missing difference are the
   // labelings: all 24 are checked at once, without a branch on a label. The
-  // backtracking over these steps mispredicted a branch every 10 steps or
-  // so (callgrind's model), which cost it more than its instructions.
+  // backtracking over the finish's steps mispredicted more branches than it
+  // tried labels (callgrind's model), which cost it more than its
+  // instructions.
   Lanes four = {};  // the free labels, lowest first
   Mask rest = freeLabels;
   for (int k = 0; k < 4; ++k) {
