@@ -1049,15 +1049,6 @@ void GracefulSolver::Expand(Frame& frame, bool randomised, Branching branching) 
   }
 }
 
-namespace {
-
-// Up to this many vertices open, enumerating their labels outright is
-// cheaper than propagating every node below (measured on random trees of
-// 16: 7 and 9 were slower).
-constexpr int kFinishOpen = 8;
-
-}  // namespace
-
 GracefulSolver::Run GracefulSolver::Visit(DepthFirst& search, const State& s, bool randomised) {
   if (!firstOnly_ && OpenCount(s) <= kFinishOpen && less_.size() <= kMaxFinishLess)
     return FinishByLabels(s);

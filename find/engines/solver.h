@@ -203,7 +203,11 @@ class GracefulSolver {
   // over their labels passes every completion of the state to the sink,
   // checking each edge's difference as both its ends are set, that the
   // largest differences missing still have a place and that the labels left
-  // can give the vertices of odd degree their parity; no propagation.
+  // can give the vertices of odd degree their parity; no propagation. The
+  // last four vertices take the four labels left in each of their 24 orders
+  // at once, in vector lanes: the state's domains and difference domains
+  // hold of every labeling that completes it, so only the differences
+  // missing, the order constraints and restricted labels are checked there.
   // (Choosing the vertex with the fewest labels left at each step, or
   // placing the differences as the search does, was slower; so were listing
   // the labelings of each part of the open vertices that no edge joins and
@@ -211,6 +215,10 @@ class GracefulSolver {
   // the others' labels taken, and checking every missing difference and
   // free label for a place, with or without the fewest labels first.)
   Run FinishByLabels(const State& s);
+  // Up to this many vertices open, enumerating their labels outright is
+  // cheaper than propagating every node below (measured on random trees of
+  // 16: 7 and 9 were slower).
+  static constexpr int kFinishOpen = 8;
   static constexpr std::size_t kMaxFinishLess = kMaxVertices * kMaxVertices;
   // FinishByLabels' plan: the open vertices in the order they get labels,
   // the edges each one closes (with their far ends) and the order
@@ -222,13 +230,14 @@ class GracefulSolver {
     std::array<int, kMaxVertices> order;
     std::array<int, kMaxVertices + 1> checkStart;
     std::array<int, kMaxVertices> checkOther;
+    std::array<int, kMaxVertices> checkStep;  // the far end's step, -1 if set before
     // The differences each checked edge may take, and the same reversed
     // (bit 31 - d), so that a step reverses only the used differences.
     std::array<Mask, kMaxVertices> checkDiffs;
     std::array<Mask, kMaxVertices> checkDiffsReversed;
     std::array<int, kMaxVertices + 1> lessStart;
     std::array<int, kMaxFinishLess> lessIndex;  // each constraint once at most
-    std::array<int, kMaxVertices + 1> step;     // per open vertex, its step
+    std::array<int, kMaxVertices + 1> step;     // per vertex, its step; -1 if set before
     // Per step: the labels of the vertices set before the finish with an
     // edge to a vertex of this step or after; whether the vertex of this
     // step has an edge to a later one; and the steps before it whose last
@@ -244,10 +253,39 @@ class GracefulSolver {
     std::array<int, kMaxVertices + 1> oddLeft;
     std::array<int, kMaxVertices + 1> evenLeft;
     int oddSum = 0;
+    // The last four steps, which PlaceLastFour takes: the edges they close
+    // to vertices labelled before them, step by step (the far ends from
+    // lastStart[k] on); then, up to lastEdges, the edges among them (the
+    // steps of both ends, counted from the first of the four); and which of
+    // them have restricted labels.
+    std::array<int, 5> lastStart;
+    std::array<int, kMaxVertices> lastFar;
+    std::array<int, kMaxVertices> lastStep;
+    int lastEdges = 0;
+    Mask lastRestricted = 0;
+    // Their order constraints: the orders (bit p for order p of the 24)
+    // that keep those between two of them; and each of the others, with the
+    // step among the four of one end, the vertex labelled before them at the
+    // other end, and whether the step's vertex is the lower.
+    Mask lastOrders = 0;
+    int lastLessCount = 0;
+    std::array<std::uint8_t, kMaxFinishLess> lastLessStep;
+    std::array<std::uint8_t, kMaxFinishLess> lastLessFar;
+    std::array<bool, kMaxFinishLess> lastLessBelow;
   };
-  // Labels the open vertices, depth first without recursion; false once
-  // the sink stops.
+  void PlanLastFour(Finish& f) const;
+  // Labels the open vertices, depth first; false once the sink stops.
   bool Place(Finish& f, Mask freeLabels, Mask usedDiffs);
+  // Step i and the `Left` - 1 after it, one loop nested in the other, each
+  // step's state in registers: free labels, the differences taken (and
+  // reversed), the boundary labels and the parities of ParityFits. (The
+  // loop over a stack of steps that it replaced took 7 % more instructions
+  // on the tree of seed 16005.)
+  template <int Left>
+  bool PlaceSteps(Finish& f, int i, Mask freeLabels, Mask usedDiffs, Mask usedReversed,
+                  Mask boundary, int oddSum, int freeSum);
+  // The last four steps: each order of the four labels left at once.
+  bool PlaceLastFour(Finish& f, int i, Mask freeLabels, Mask usedDiffs);
   // The labels that step i may give its vertex, none if LargestFit fails.
   // usedReversed: usedDiffs reversed, bit 31 - d for difference d.
   // boundary: the labels of the vertices labelled by the finish before
@@ -259,6 +297,7 @@ class GracefulSolver {
   bool ParityFits(const Finish& f, int i, Mask freeLabels, int oddSum, int freeSum) const;
   // Whether the largest differences that no closed edge has may still find
   // two labels that far apart on an open edge, before step i.
+  template <int Checks>
   bool LargestFit(const Finish& f, int i, Mask freeLabels, Mask usedDiffs, Mask boundary) const;
   int OpenCount(const State& s) const;
   Run Resume(DepthFirst& search, std::int64_t budget, bool randomised);

@@ -1,5 +1,6 @@
 // Enumerate's last levels (solver.h, FinishByLabels): with few vertices
-// open, a plain backtracking over their labels, without propagation.
+// open, a plain backtracking over their labels, without propagation, whose
+// last four steps try every order of the four labels left at once.
 #include "find/engines/solver.h"
 
 #include <algorithm>
@@ -15,6 +16,50 @@ constexpr std::uint32_t kOddLabels = 0xAAAAAAAAu;
 // How many of the largest missing differences FinishByLabels checks for a
 // place at each step: one more cost more than it saved.
 constexpr int kFinishFitChecks = 2;
+// The same before the last four steps, whose check of every order costs
+// more than a step: four there took 1.5 % fewer instructions than two
+// (16005).
+constexpr int kBlockFitChecks = 4;
+
+// Eight lanes of 32 bits: one register where the processor has AVX2 (the
+// x86-64-v3 build of Place), two or more elsewhere.
+using Lanes = std::int32_t __attribute__((vector_size(32)));
+// The 24 orders of four labels, as three vectors of eight lanes: in vector
+// w, lane p gives step k the label kPick[k][w][p] of the four free ones,
+// lowest first; the orders run as the steps would try them.
+using Picks = std::array<std::array<Lanes, 3>, 4>;
+constexpr Picks kPick = [] {
+  std::array<std::array<int, 24>, 4> ranks{};
+  std::array<int, 4> order = {0, 1, 2, 3};
+  int p = 0;
+  do {
+    for (int k = 0; k < 4; ++k) ranks[k][p] = order[k];
+    ++p;
+  } while (std::next_permutation(order.begin(), order.end()));
+  Picks pick{};
+  for (int k = 0; k < 4; ++k) {
+    for (int w = 0; w < 3; ++w) {
+      const int* r = ranks[k].data() + 8 * w;
+      pick[k][w] = Lanes{r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7]};
+    }
+  }
+  return pick;
+}();
+constexpr Lanes kLaneBit = {1, 2, 4, 8, 16, 32, 64, 128};
+// The orders (bit p for order p) that give step k a label of rank below r
+// among the four: kRankBelow[k][r].
+constexpr auto kRankBelow = [] {
+  std::array<std::array<std::uint32_t, 5>, 4> below{};
+  std::array<int, 4> order = {0, 1, 2, 3};
+  int p = 0;
+  do {
+    for (int k = 0; k < 4; ++k) {
+      for (int r = order[k] + 1; r <= 4; ++r) below[k][r] |= std::uint32_t{1} << p;
+    }
+    ++p;
+  } while (std::next_permutation(order.begin(), order.end()));
+  return below;
+}();
 
 }  // namespace
 
@@ -22,6 +67,7 @@ constexpr int kFinishFitChecks = 2;
 GracefulSolver::FinishByLabels(const State& s) {
   Finish f;
   f.state = &s;
+  f.step.fill(-1);
   Mask set = 0;  // vertices with a label
   Mask labels = 0;
   for (int v = 1; v <= n_; ++v) {
@@ -40,22 +86,30 @@ GracefulSolver::FinishByLabels(const State& s) {
   // random trees of 16 the fewest labels took 13 % fewer instructions than
   // the lowest vertex, and the most edges before them 1 to 11 % fewer again
   // (seeds 16001 to 16006; the path of 16 10 % more).
-  const int open = OpenCount(s);
+  // Each score is kept with its vertex as one key, the largest key the
+  // highest score and of those the lowest vertex, and raised as its
+  // neighbours get steps: no branch on a score.
+  const Mask openVertices = ~set & fullLabels_;  // vertices 1..n
+  const int open = BitCount(openVertices);
+  constexpr int kClosedWeight = (kMaxVertices + 1) * (kMaxVertices + 1) * 32;
+  std::array<int, kMaxVertices + 1> key;
+  for (Mask rest = openVertices; rest != 0; rest &= rest - 1) {
+    const int v = LowestBit(rest);
+    const int closed = BitCount(neighbours_[v] & set);
+    const int score =
+        (closed * (kMaxVertices + 1) + degree_[v]) * (kMaxVertices + 1) - BitCount(s.dom[v]);
+    key[v] = score * 32 + (31 - v);
+  }
+  Mask labelledHere = 0;  // the vertices of the steps so far
   f.checkStart[0] = 0;
   f.lessStart[0] = 0;
   for (int i = 0; i < open; ++i) {
-    int best = 0;
-    int bestScore = std::numeric_limits<int>::min();
-    for (Mask rest = ~set & fullLabels_; rest != 0; rest &= rest - 1) {  // vertices 1..n
-      const int v = LowestBit(rest);
-      const int closed = BitCount(neighbours_[v] & set);
-      const int score =
-          (closed * (kMaxVertices + 1) + degree_[v]) * (kMaxVertices + 1) - BitCount(s.dom[v]);
-      if (score > bestScore) {
-        best = v;
-        bestScore = score;
-      }
-    }
+    int bestKey = std::numeric_limits<int>::min();
+    for (Mask rest = openVertices & ~labelledHere; rest != 0; rest &= rest - 1)
+      bestKey = std::max(bestKey, key[LowestBit(rest)]);
+    const int best = 31 - (bestKey & 31);
+    for (Mask rest = neighbours_[best] & openVertices; rest != 0; rest &= rest - 1)
+      key[LowestBit(rest)] += kClosedWeight;
     f.order[i] = best;
     f.step[best] = i;
     int checks = f.checkStart[i];
@@ -64,10 +118,13 @@ GracefulSolver::FinishByLabels(const State& s) {
       if ((ends_[e] & set) == 0) continue;
       f.checkDiffs[checks] = s.diffs[e];
       f.checkDiffsReversed[checks] = BitReverse(s.diffs[e]);
-      f.checkOther[checks++] = eu_[e] == best ? ev_[e] : eu_[e];
+      const int other = eu_[e] == best ? ev_[e] : eu_[e];
+      f.checkOther[checks] = other;
+      f.checkStep[checks++] = (labelledHere >> other) & 1 ? f.step[other] : -1;
     }
     f.checkStart[i + 1] = checks;
     set |= Mask{1} << best;
+    labelledHere |= Mask{1} << best;
     // An order constraint is checked where its second vertex gets a label.
     int lessCount = f.lessStart[i];
     for (int k = 0; k < static_cast<int>(less_.size()); ++k) {
@@ -78,21 +135,21 @@ GracefulSolver::FinishByLabels(const State& s) {
   }
   // Per step, the labels set before the finish with an edge to a vertex of
   // this step or after; and which vertices of the finish stop having one.
-  Mask later = 0;   // vertices at this step or after
-  Mask near = 0;    // and their neighbours
-  Mask placed = 0;  // vertices that the finish labels
-  for (int i = 0; i < open; ++i) placed |= Mask{1} << f.order[i];
+  const Mask placed = openVertices;  // vertices that the finish labels
+  Mask later = 0;                    // vertices at this step or after
+  Mask boundary = 0;                 // the vertices set before with an edge to one of them
+  Mask boundaryLabels = 0;
+  bool joined = false;  // an edge joins two of them
   for (int i = open - 1; i >= 0; --i) {
     const int v = f.order[i];
+    joined = joined || (neighbours_[v] & later) != 0;
     later |= Mask{1} << v;
-    near |= neighbours_[v];
-    f.boundaryLabels[i] = 0;
-    for (Mask rest = near & ~later & ~placed; rest != 0; rest &= rest - 1)
-      f.boundaryLabels[i] |= Mask{1} << f.labeling.Labels[LowestBit(rest)];
+    for (Mask rest = neighbours_[v] & ~placed & ~boundary; rest != 0; rest &= rest - 1)
+      boundaryLabels |= Mask{1} << f.labeling.Labels[LowestBit(rest)];
+    boundary |= neighbours_[v] & ~placed;
+    f.boundaryLabels[i] = boundaryLabels;
     f.expire[i] = 0;
-    f.openEdges[i] = false;
-    for (Mask rest = later; rest != 0; rest &= rest - 1)
-      f.openEdges[i] = f.openEdges[i] || (neighbours_[LowestBit(rest)] & later) != 0;
+    f.openEdges[i] = joined;
   }
   // The labels of the vertices of odd degree sum to the parity of the sum
   // of the differences: where the vertices left are all of one parity of
@@ -120,6 +177,7 @@ GracefulSolver::FinishByLabels(const State& s) {
     if (last > i) f.expire[last] |= Mask{1} << i;
   }
   f.open = open;
+  PlanLastFour(f);
   if (!Place(f, fullLabels_ & ~labels, used)) {
     aborted_ = true;
     return Run::Stop;
@@ -127,6 +185,52 @@ GracefulSolver::FinishByLabels(const State& s) {
   return Run::Paused;  // go on
 }
 
+void GracefulSolver::PlanLastFour(Finish& f) const {
+  const int first = f.open - 4;
+  if (first < 0) return;
+  // Step by step the edges to vertices labelled before the four, then
+  // those among them.
+  int count = 0;
+  for (int k = 0; k < 4; ++k) {
+    f.lastStart[k] = count;
+    for (int c = f.checkStart[first + k]; c < f.checkStart[first + k + 1]; ++c) {
+      if (f.checkStep[c] < first) f.lastFar[count++] = f.checkOther[c];
+    }
+  }
+  f.lastStart[4] = count;
+  f.lastRestricted = 0;
+  for (int k = 0; k < 4; ++k) {
+    if (restrict_[f.order[first + k]] != 0) f.lastRestricted |= Mask{1} << k;
+    for (int c = f.checkStart[first + k]; c < f.checkStart[first + k + 1]; ++c) {
+      if (f.checkStep[c] < first) continue;
+      f.lastStep[count] = k;
+      f.lastFar[count++] = f.checkStep[c] - first;
+    }
+  }
+  f.lastEdges = count;
+  // The order constraints that the four complete.
+  f.lastOrders = (Mask{1} << 24) - 1;
+  f.lastLessCount = 0;
+  for (int q = f.lessStart[first]; q < f.lessStart[f.open]; ++q) {
+    const auto& [below, above] = less_[f.lessIndex[q]];
+    const int at = f.step[below] - first;
+    const int to = f.step[above] - first;
+    if (at >= 0 && to >= 0) {
+      // Rank of `below` under rank of `above`: below some rank r, and `above` not.
+      Mask orders = 0;
+      for (int r = 0; r < 4; ++r)
+        orders |= (kRankBelow[at][r + 1] & ~kRankBelow[at][r]) & ~kRankBelow[to][r + 1];
+      f.lastOrders &= orders;
+    } else {
+      const int n = f.lastLessCount++;
+      f.lastLessStep[n] = at >= 0 ? at : to;
+      f.lastLessFar[n] = at >= 0 ? above : below;
+      f.lastLessBelow[n] = at >= 0;
+    }
+  }
+}
+
+template <int Checks>
 [[gnu::always_inline]] inline bool GracefulSolver::LargestFit(const Finish& f, int i,
                                                               Mask freeLabels, Mask usedDiffs,
                                                               Mask boundary) const {
@@ -135,7 +239,7 @@ GracefulSolver::FinishByLabels(const State& s) {
   // Two free labels only where an edge joins two vertices still open.
   const Mask reachable = (f.openEdges[i] ? freeLabels : 0) | f.boundaryLabels[i] | boundary;
   Mask missing = fullDiffs_ & ~usedDiffs;
-  for (int k = 0; k < kFinishFitChecks && missing != 0; ++k) {
+  for (int k = 0; k < Checks && missing != 0; ++k) {
     const int d = HighestBit(missing);
     missing &= ~(Mask{1} << d);
     // Two labels d apart, the lower or the upper one free.
@@ -147,7 +251,8 @@ GracefulSolver::FinishByLabels(const State& s) {
 [[gnu::always_inline]] inline GracefulSolver::Mask GracefulSolver::Candidates(
     const Finish& f, int i, Mask freeLabels, Mask usedDiffs, Mask usedReversed,
     Mask boundary) const {
-  if (!LargestFit(f, i, freeLabels, usedDiffs, boundary)) return 0;  // nothing below
+  if (!LargestFit<kFinishFitChecks>(f, i, freeLabels, usedDiffs, boundary))
+    return 0;  // nothing below
   const int v = f.order[i];
   // The labels that the order constraints and every closed edge still allow,
   // as one mask: an edge reaches its far end's label plus or minus each
@@ -179,52 +284,112 @@ GracefulSolver::FinishByLabels(const State& s) {
   return true;
 }
 
-// Built also for x86-64-v3, whose shifts by a register count, bit scans
-// and and-not take 8 % fewer instructions here (the tree of seed 16005).
-[[gnu::target_clones("arch=x86-64-v3", "default")]] bool GracefulSolver::Place(Finish& f,
-                                                                               Mask freeLabels,
-                                                                               Mask usedDiffs) {
-  if (f.open == 0) return sink_(f.labeling);
-  // (Working out the next step's parity and largest-difference checks once
-  // per step for all its labels spared steps but cost more: 16005, 6 to
-  // 38 % more instructions.)
-  // Per step: the candidates not tried yet, the free labels and the
-  // differences taken before it.
-  std::array<Mask, kMaxVertices> rest;
-  std::array<Mask, kMaxVertices> freeAt;
-  std::array<Mask, kMaxVertices> usedAt;
-  std::array<Mask, kMaxVertices> usedReversedAt;  // bit 31 - d for difference d
-  // The labels of the vertices labelled here with an edge to one still open.
-  std::array<Mask, kMaxVertices> boundaryAt;
-  // The parities of the labels of the vertices of odd degree labelled so
-  // far, and of the free labels.
-  std::array<int, kMaxVertices> oddSumAt;
-  std::array<int, kMaxVertices> freeSumAt;
-  int i = 0;
-  oddSumAt[0] = f.oddSum;
-  freeSumAt[0] = 0;
-  for (Mask labels = freeLabels; labels != 0; labels &= labels - 1)
-    freeSumAt[0] ^= LowestBit(labels) & 1;
-  freeAt[0] = freeLabels;
-  usedAt[0] = usedDiffs;
-  usedReversedAt[0] = BitReverse(usedDiffs);
-  boundaryAt[0] = 0;
-  rest[0] = ParityFits(f, 0, freeLabels, oddSumAt[0], freeSumAt[0])
-                ? Candidates(f, 0, freeLabels, usedDiffs, usedReversedAt[0], 0)
-                : 0;
-  for (;;) {
-    if (rest[i] == 0) {
-      if (i == 0) return true;
-      --i;
-      continue;
+[[gnu::always_inline]] inline bool GracefulSolver::PlaceLastFour(Finish& f, int i, Mask freeLabels,
+                                                                 Mask usedDiffs) {
+  // The edges left are as many as the differences missing, so the orders of
+  // the four free labels whose edges take every missing difference are the
+  // labelings: all 24 are checked at once, without a branch on a label. The
+  // backtracking over the finish's steps mispredicted more branches than it
+  // tried labels (callgrind's model), which cost it more than its
+  // instructions.
+  Lanes four = {};  // the free labels, lowest first
+  Mask rest = freeLabels;
+  for (int k = 0; k < 4; ++k) {
+    four[k] = LowestBit(rest);
+    rest &= rest - 1;
+  }
+  const Lanes one = Lanes{} + 1;
+  Lanes taken0 = {};  // the differences each order gives
+  Lanes taken1 = {};
+  Lanes taken2 = {};
+  // The edges to vertices labelled before the four: per step, the
+  // differences that each free label would give, spread over the orders.
+#pragma GCC unroll 4
+  for (int k = 0; k < 4; ++k) {
+    Lanes bits = {};
+    for (int q = f.lastStart[k]; q < f.lastStart[k + 1]; ++q) {
+      Lanes d = four - f.labeling.Labels[f.lastFar[q]];
+      bits |= one << (d < 0 ? -d : d);
     }
-    const int l = LowestBit(rest[i]);
-    rest[i] &= rest[i] - 1;
-    f.labeling.Labels[f.order[i]] = static_cast<std::uint8_t>(l);
-    const int first = f.checkStart[i];
-    const int last = f.checkStart[i + 1];
-    Mask diffs = usedAt[i];
-    Mask reversed = usedReversedAt[i];
+    taken0 |= __builtin_shuffle(bits, kPick[k][0]);
+    taken1 |= __builtin_shuffle(bits, kPick[k][1]);
+    taken2 |= __builtin_shuffle(bits, kPick[k][2]);
+  }
+  // The edges among the four, with the labels each order gives both ends.
+  for (int q = f.lastStart[4]; q < f.lastEdges; ++q) {
+    const auto& near = kPick[f.lastStep[q]];
+    const auto& far = kPick[f.lastFar[q]];
+    Lanes d0 = __builtin_shuffle(four, near[0]) - __builtin_shuffle(four, far[0]);
+    Lanes d1 = __builtin_shuffle(four, near[1]) - __builtin_shuffle(four, far[1]);
+    Lanes d2 = __builtin_shuffle(four, near[2]) - __builtin_shuffle(four, far[2]);
+    taken0 |= one << (d0 < 0 ? -d0 : d0);
+    taken1 |= one << (d1 < 0 ? -d1 : d1);
+    taken2 |= one << (d2 < 0 ? -d2 : d2);
+  }
+  const int missing = static_cast<int>(fullDiffs_ & ~usedDiffs);
+  std::array<Lanes, 3> hits = {taken0 == missing, taken1 == missing, taken2 == missing};
+  // One bit an order: 8 w + p for lane p of vector w.
+  Lanes bits = (hits[0] & kLaneBit) | (hits[1] & (kLaneBit << 8)) | (hits[2] & (kLaneBit << 16));
+  bits |= __builtin_shuffle(bits, Lanes{4, 5, 6, 7, 0, 1, 2, 3});
+  bits |= __builtin_shuffle(bits, Lanes{2, 3, 0, 1, 6, 7, 4, 5});
+  bits |= __builtin_shuffle(bits, Lanes{1, 0, 3, 2, 5, 4, 7, 6});
+  // The order constraints between the four are kept by the same orders
+  // every time; one with a vertex labelled before them by the orders that
+  // give the other end a rank below (or not below) the free labels under
+  // that label. A restricted vertex keeps the orders that give it a rank
+  // of an allowed label.
+  Mask found = static_cast<Mask>(bits[0]) & f.lastOrders;
+  for (int q = 0; q < f.lastLessCount; ++q) {
+    const int k = f.lastLessStep[q];
+    const Mask under = (Mask{1} << f.labeling.Labels[f.lastLessFar[q]]) - 1;
+    const Mask orders = kRankBelow[k][BitCount(freeLabels & under)];
+    found &= f.lastLessBelow[q] ? orders : ~orders;
+  }
+  for (Mask restricted = f.lastRestricted; restricted != 0; restricted &= restricted - 1) {
+    const int k = LowestBit(restricted);
+    const Mask allowed = f.state->dom[f.order[i + k]];
+    Mask orders = 0;
+    int rank = 0;
+    for (Mask labels = freeLabels; labels != 0; labels &= labels - 1, ++rank) {
+      if (allowed & labels & (0u - labels))
+        orders |= kRankBelow[k][rank + 1] & ~kRankBelow[k][rank];
+    }
+    found &= orders;
+  }
+  for (; found != 0; found &= found - 1) {
+    const int p = LowestBit(found);
+    for (int k = 0; k < 4; ++k) {
+      f.labeling.Labels[f.order[i + k]] = static_cast<std::uint8_t>(four[kPick[k][p / 8][p % 8]]);
+    }
+    if (!sink_(f.labeling)) return false;
+  }
+  return true;
+}
+
+template <int Left>
+[[gnu::always_inline]] inline bool GracefulSolver::PlaceSteps(Finish& f, int i, Mask freeLabels,
+                                                              Mask usedDiffs, Mask usedReversed,
+                                                              Mask boundary, int oddSum,
+                                                              int freeSum) {
+  if constexpr (Left == 4) {
+    // Their quick checks still end most of the calls before the block
+    // (16005: 9 % fewer instructions).
+    if (!ParityFits(f, i, freeLabels, oddSum, freeSum) ||
+        !LargestFit<kBlockFitChecks>(f, i, freeLabels, usedDiffs, boundary))
+      return true;
+    return PlaceLastFour(f, i, freeLabels, usedDiffs);
+  }
+  if (!ParityFits(f, i, freeLabels, oddSum, freeSum)) return true;
+  Mask rest = Candidates(f, i, freeLabels, usedDiffs, usedReversed, boundary);
+  if (rest == 0) return true;
+  const int v = f.order[i];
+  const int first = f.checkStart[i];
+  const int last = f.checkStart[i + 1];
+  for (; rest != 0; rest &= rest - 1) {
+    const int l = LowestBit(rest);
+    f.labeling.Labels[v] = static_cast<std::uint8_t>(l);
+    Mask diffs = usedDiffs;
+    Mask reversed = usedReversed;
     if (last - first == 1) {
       // A single edge has a difference that the candidates left free.
       const int d = std::abs(l - f.labeling.Labels[f.checkOther[first]]);
@@ -242,22 +407,49 @@ GracefulSolver::FinishByLabels(const State& s) {
       }
       if (!fits) continue;
     }
-    if (i + 1 == f.open) {
+    if constexpr (Left <= 1) {
       if (!sink_(f.labeling)) return false;
-      continue;
+    } else {
+      Mask next = boundary | ((Mask{1} << l) & f.keep[i]);
+      for (Mask gone = f.expire[i]; gone != 0; gone &= gone - 1)
+        next &= ~(Mask{1} << f.labeling.Labels[f.order[LowestBit(gone)]]);
+      if (!PlaceSteps<Left - 1>(f, i + 1, freeLabels & ~(Mask{1} << l), diffs, reversed, next,
+                                oddSum ^ (l & f.oddDegree[i]), freeSum ^ (l & 1)))
+        return false;
     }
-    Mask boundary = boundaryAt[i] | ((Mask{1} << l) & f.keep[i]);
-    for (Mask gone = f.expire[i]; gone != 0; gone &= gone - 1)
-      boundary &= ~(Mask{1} << f.labeling.Labels[f.order[LowestBit(gone)]]);
-    ++i;
-    freeAt[i] = freeAt[i - 1] & ~(Mask{1} << l);
-    usedAt[i] = diffs;
-    usedReversedAt[i] = reversed;
-    boundaryAt[i] = boundary;
-    oddSumAt[i] = oddSumAt[i - 1] ^ (l & f.oddDegree[i - 1]);
-    freeSumAt[i] = freeSumAt[i - 1] ^ (l & 1);
-    rest[i] = ParityFits(f, i, freeAt[i], oddSumAt[i], freeSumAt[i])
-                  ? Candidates(f, i, freeAt[i], diffs, reversed, boundary)
-                  : 0;
   }
+  return true;
+}
+
+// Built also for x86-64-v3, whose shifts by a register count, bit scans
+// and and-not take 8 % fewer instructions here (the tree of seed 16005).
+[[gnu::target_clones("arch=x86-64-v3", "default")]] bool GracefulSolver::Place(Finish& f,
+                                                                               Mask freeLabels,
+                                                                               Mask usedDiffs) {
+  int freeSum = 0;
+  for (Mask labels = freeLabels; labels != 0; labels &= labels - 1)
+    freeSum ^= LowestBit(labels) & 1;
+  const Mask reversed = BitReverse(usedDiffs);
+  switch (f.open) {
+    case 0:
+      return sink_(f.labeling);
+    case 1:
+      return PlaceSteps<1>(f, 0, freeLabels, usedDiffs, reversed, 0, f.oddSum, freeSum);
+    case 2:
+      return PlaceSteps<2>(f, 0, freeLabels, usedDiffs, reversed, 0, f.oddSum, freeSum);
+    case 3:
+      return PlaceSteps<3>(f, 0, freeLabels, usedDiffs, reversed, 0, f.oddSum, freeSum);
+    case 4:
+      return PlaceSteps<4>(f, 0, freeLabels, usedDiffs, reversed, 0, f.oddSum, freeSum);
+    case 5:
+      return PlaceSteps<5>(f, 0, freeLabels, usedDiffs, reversed, 0, f.oddSum, freeSum);
+    case 6:
+      return PlaceSteps<6>(f, 0, freeLabels, usedDiffs, reversed, 0, f.oddSum, freeSum);
+    case 7:
+      return PlaceSteps<7>(f, 0, freeLabels, usedDiffs, reversed, 0, f.oddSum, freeSum);
+    case 8:
+      return PlaceSteps<8>(f, 0, freeLabels, usedDiffs, reversed, 0, f.oddSum, freeSum);
+  }
+  static_assert(kFinishOpen == 8, "a case for each count of open vertices");
+  return true;
 }
