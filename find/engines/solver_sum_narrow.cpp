@@ -12,6 +12,8 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <immintrin.h>
 
 #include "common/bits.h"
 #include "find/engines/solver.h"
@@ -61,6 +63,23 @@ struct Pairing {
   int DistanceLast(int q) const { return weightAhead[q] - straight[q + 1]; }
 };
 
+// Four labels at a time: the test of each label follows no pattern that the
+// processor could predict, and a vertex has about eight of them.
+using IntLanes = std::int32_t __attribute__((vector_size(16)));
+constexpr int kLanes = sizeof(IntLanes) / sizeof(std::int32_t);
+using PerLabel = std::array<int, (kMaxVertices + kLanes) / kLanes * kLanes>;
+
+inline IntLanes LanesAt(const PerLabel& values, int at) {
+  IntLanes lanes;
+  std::memcpy(&lanes, values.data() + at, sizeof lanes);
+  return lanes;
+}
+
+// Bit k for each lane k of a comparison that holds.
+inline std::uint32_t LaneBits(IntLanes test) {
+  return static_cast<std::uint32_t>(_mm_movemask_ps(reinterpret_cast<__m128>(test)));
+}
+
 }  // namespace
 
 [[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]] bool GracefulSolver::SumNarrowPass(
@@ -105,10 +124,10 @@ struct Pairing {
   if (slack > kNarrowSlack) return true;
   // Per free label: its distance's place in the pairing, the label less the
   // middle, and the parts of the pairing without it that depend on it alone.
-  std::array<int, kMaxVertices + 1> placeOf;
-  std::array<int, kMaxVertices + 1> offsetOf;
-  std::array<int, kMaxVertices + 1> firstOf;
-  std::array<int, kMaxVertices + 1> lastOf;
+  PerLabel placeOf{};
+  PerLabel offsetOf{};
+  PerLabel firstOf{};
+  PerLabel lastOf{};
   for (Mask ls = freeLabels; ls != 0; ls &= ls - 1) {
     const int l = LowestBit(ls);
     const int x = 2 * l - middle;
@@ -123,14 +142,19 @@ struct Pairing {
     const int p = weightAt[weightOf[v]];
     const int withLast = fixed + pairing.WeightLast(p);
     const int withFirst = fixed + pairing.WeightFirst(p);
+    const Mask candidates = s.dom[v] & freeLabels;
     Mask kept = s.dom[v] & ~freeLabels;  // labels the other passes take away
-    for (Mask ls = s.dom[v] & freeLabels; ls != 0; ls &= ls - 1) {
-      const int l = LowestBit(ls);
-      const int x = offsetOf[l];
-      // Without a branch: which side of p the label's place falls follows no pattern.
-      const int before = -static_cast<int>(placeOf[l] <= p);
-      const int rest = ((firstOf[l] + withLast) & before) | ((lastOf[l] + withFirst) & ~before);
-      if (std::max(most[v] * x, least[v] * x) + rest >= target) kept |= Mask{1} << l;
+    // most >= least, so the larger product takes most above the middle and
+    // least below it.
+    const int end = candidates == 0 ? -1 : HighestBit(candidates);
+    for (int at = candidates == 0 ? 0 : LowestBit(candidates) & -kLanes; at <= end; at += kLanes) {
+      const IntLanes x = LanesAt(offsetOf, at);
+      const IntLanes above = x >= 0;
+      const IntLanes product = ((most[v] & above) | (least[v] & ~above)) * x;
+      const IntLanes before = LanesAt(placeOf, at) <= p;
+      const IntLanes rest = ((LanesAt(firstOf, at) + withLast) & before) |
+                            ((LanesAt(lastOf, at) + withFirst) & ~before);
+      kept |= (LaneBits(product + rest >= target) << at) & candidates;
     }
     if (kept == 0) return false;
     if (kept != s.dom[v]) {
