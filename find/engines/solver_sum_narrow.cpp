@@ -35,7 +35,7 @@ struct Pairing {
   // node).
   int count = 0;
   std::array<int, kMaxVertices> weight;
-  std::array<int, kMaxVertices> distance;
+  std::array<int, kMaxVertices + 2> distance;  // two spare: written ahead
   // Sums over the first i pairs: weight i with distance i, weight i + 1
   // with distance i, weight i with distance i + 1.
   std::array<int, kMaxVertices + 1> straight;
@@ -108,13 +108,14 @@ inline std::uint32_t LaneBits(IntLanes test) {
   }
   std::array<int, 2 * kMaxVertices + 2> distanceAt;  // set for every distance a label has
   int labels = 0;
-  // Only distances of the parity of the middle belong to labels.
-  for (int d = middle; d >= 0; d -= 2) {
+  // Only distances of the parity of the middle belong to labels. The labels
+  // at distance d: middle + d and middle - d, halved; the middle label itself
+  // where n is odd. Written for both without a branch, kept as many as are free.
+  for (int d = middle, high = middle, low = 0; d >= 0; d -= 2, --high, ++low) {
     distanceAt[d] = labels;
-    // The labels at distance d: middle + d and middle - d, halved; the
-    // middle label itself where n is odd.
-    const Mask at = (Mask{1} << ((middle + d) / 2)) | (Mask{1} << ((middle - d) / 2));
-    for (Mask rest = at & freeLabels; rest != 0; rest &= rest - 1) pairing.distance[labels++] = d;
+    pairing.distance[labels] = d;
+    pairing.distance[labels + 1] = d;
+    labels += BitCount(((Mask{1} << high) | (Mask{1} << low)) & freeLabels);
   }
   pairing.Sum();
   const int slack = fixed + pairing.Most() - target;
