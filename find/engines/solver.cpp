@@ -896,14 +896,11 @@ std::uint32_t GracefulSolver::Random() {
     const State& s, bool randomised, int& placementsOut) {
   // A difference is settled once an edge with both ends labelled holds it.
   // Per edge: its first end's labels, and its second end's labels where u may
-  // be above v (none if u must be below) and where u may be below; per
-  // difference, the edges that may take it (no branch on each edge that
-  // may not).
+  // be above v (none if u must be below) and where u may be below.
   Mask settled = 0;
   std::array<Mask, kMaxVertices> first;
   std::array<Mask, kMaxVertices> belowFirst;
   std::array<Mask, kMaxVertices> aboveFirst;
-  std::array<Mask, kMaxVertices> edgesWith{};
   for (int e = 0; e < m_; ++e) {
     const Mask du = s.dom[eu_[e]];
     const Mask dv = s.dom[ev_[e]];
@@ -911,9 +908,20 @@ std::uint32_t GracefulSolver::Random() {
     first[e] = du;
     belowFirst[e] = orient_[e] != EdgeOrder::FirstBelow ? dv : 0;
     aboveFirst[e] = orient_[e] != EdgeOrder::FirstAbove ? dv : 0;
-    for (Mask rest = s.diffs[e]; rest != 0; rest &= rest - 1)
-      edgesWith[LowestBit(rest)] |= Mask{1} << e;
   }
+  // The edges that may take difference d, for the differences not settled
+  // only: bit d of four edges' differences at a time, moved to the lanes'
+  // sign bits.
+  static_assert(kMaxVertices % 4 == 0);
+  std::array<Lanes, kMaxVertices / 4> diffLanes;
+  std::memcpy(diffLanes.data(), s.diffs.data(), sizeof diffLanes);
+  const int chunks = (m_ + 3) / 4;
+  const Mask allEdges = (Mask{1} << m_) - 1;
+  auto edgesWith = [&](int d) {
+    Mask edges = 0;
+    for (int c = 0; c < chunks; ++c) edges |= LaneSigns(diffLanes[c] << (31 - d)) << (4 * c);
+    return edges & allEdges;
+  };
   int bestDiff = 0;
   int bestPlacements = kMaxMoves;  // more would not fit in a frame
   int ties = 0;
@@ -921,7 +929,7 @@ std::uint32_t GracefulSolver::Random() {
     const int d = HighestBit(rest);
     rest &= ~(Mask{1} << d);
     int placements = 0;
-    for (Mask edges = edgesWith[d]; edges != 0 && placements <= bestPlacements;
+    for (Mask edges = edgesWith(d); edges != 0 && placements <= bestPlacements;
          edges &= edges - 1) {
       const int e = LowestBit(edges);
       // u above v by d, unless u must be below; u below v by d, unless above.
