@@ -233,6 +233,14 @@ inline std::uint32_t LaneSigns(Lanes lanes) {
   return static_cast<std::uint32_t>(_mm_movemask_ps(reinterpret_cast<__m128>(lanes)));
 }
 
+// Domains i..last (one to three of them) in the low lanes, `pad` in the others.
+inline Lanes PartialLanes(const std::uint32_t* domains, int i, int last, std::uint32_t pad) {
+  Lanes d = {domains[i], pad, pad, pad};
+  if (i + 1 <= last) d[1] = domains[i + 1];
+  if (i + 2 <= last) d[2] = domains[i + 2];
+  return d;
+}
+
 // Every value of `full` is taken by exactly one of domains[first..last]: fails
 // when a value has no place or two domains are fixed to one value; drops fixed
 // values from the other domains, and fixes a domain that is the only place of
@@ -249,17 +257,23 @@ inline std::uint32_t LaneSigns(Lanes lanes) {
   Lanes fixedLanes{};
   Lanes openLanes{};
   Lanes clashLanes{};
-  int i = first;
-  for (; i + 3 <= last; i += 4) {
-    Lanes d;
-    std::memcpy(&d, domains + i, sizeof d);
+  auto take = [&](Lanes d) {
     const Lanes single = reinterpret_cast<Lanes>((d & (d - 1)) == 0);
     twiceLanes |= onceLanes & d;
     onceLanes |= d;
     clashLanes |= fixedLanes & d & single;
     fixedLanes |= d & single;
     openLanes |= d & ~single;
+  };
+  int i = first;
+  for (; i + 3 <= last; i += 4) {
+    Lanes d;
+    std::memcpy(&d, domains + i, sizeof d);
+    take(d);
   }
+  // The last one to three domains in a vector of their own: an empty lane
+  // takes no value.
+  if (i <= last) take(PartialLanes(domains, i, last, 0));
   // Lanes 2 and 3 onto 0 and 1, then lane 1 onto 0.
   auto fold = [&](Lanes (*swap)(Lanes)) {
     const Lanes otherOnce = swap(onceLanes);
@@ -272,20 +286,11 @@ inline std::uint32_t LaneSigns(Lanes lanes) {
   };
   fold([](Lanes x) { return __builtin_shufflevector(x, x, 2, 3, 0, 1); });
   fold([](Lanes x) { return __builtin_shufflevector(x, x, 1, 0, 3, 2); });
-  std::uint32_t once = onceLanes[0];
-  std::uint32_t twice = twiceLanes[0];
-  std::uint32_t fixed = fixedLanes[0];
-  std::uint32_t open = openLanes[0];    // values of the domains not yet fixed
-  std::uint32_t clash = clashLanes[0];  // values fixed in two domains
-  for (; i <= last; ++i) {
-    const std::uint32_t d = domains[i];
-    twice |= once & d;
-    once |= d;
-    const std::uint32_t single = 0u - static_cast<std::uint32_t>((d & (d - 1)) == 0);
-    clash |= fixed & d & single;
-    fixed |= d & single;
-    open |= d & ~single;
-  }
+  const std::uint32_t once = onceLanes[0];
+  const std::uint32_t twice = twiceLanes[0];
+  const std::uint32_t fixed = fixedLanes[0];
+  const std::uint32_t open = openLanes[0];    // values of the domains not yet fixed
+  const std::uint32_t clash = clashLanes[0];  // values fixed in two domains
   if (clash != 0 || once != full) return false;
   const std::uint32_t unique = once & ~twice;
   // Mostly nothing is left to narrow: no open domain holds a fixed value or
@@ -293,10 +298,8 @@ inline std::uint32_t LaneSigns(Lanes lanes) {
   if ((open & (fixed | unique)) == 0) return true;
   // Four domains at a time again: a fixed domain stays; an open one loses
   // the fixed values, or keeps only the value that has no other place.
-  i = first;
-  for (; i + 3 <= last; i += 4) {
-    Lanes d;
-    std::memcpy(&d, domains + i, sizeof d);
+  // Whether a lane fails; its narrowed domain in `narrowed`.
+  auto narrow = [&](Lanes d, Lanes& narrowed) {
     const Lanes single =
         reinterpret_cast<Lanes>((d & (d - 1)) == 0) & reinterpret_cast<Lanes>(d != 0);
     Lanes nd = d & ~fixed;
@@ -305,22 +308,23 @@ inline std::uint32_t LaneSigns(Lanes lanes) {
     nd = (only & hasOnly) | (nd & ~hasOnly);
     const Lanes bad = ~single & (reinterpret_cast<Lanes>((only & (only - 1)) != 0) |
                                  reinterpret_cast<Lanes>(nd == 0));
-    if (LaneSigns(bad) != 0) return false;
-    const Lanes narrowed = (d & single) | (nd & ~single);
-    std::memcpy(domains + i, &narrowed, sizeof narrowed);
+    narrowed = (d & single) | (nd & ~single);
     changed |= LaneSigns(reinterpret_cast<Lanes>(narrowed != d)) << i;
+    return LaneSigns(bad) != 0;
+  };
+  i = first;
+  for (; i + 3 <= last; i += 4) {
+    Lanes d;
+    std::memcpy(&d, domains + i, sizeof d);
+    Lanes narrowed;
+    if (narrow(d, narrowed)) return false;
+    std::memcpy(domains + i, &narrowed, sizeof narrowed);
   }
-  for (; i <= last; ++i) {
-    const std::uint32_t d = domains[i];
-    if (IsSingleBit(d)) continue;
-    std::uint32_t nd = d & ~fixed;
-    const std::uint32_t only = nd & unique;
-    if (only != 0) {
-      if (!IsSingleBit(only)) return false;
-      nd = only;
-    }
-    if (nd == 0) return false;
-    Narrow(domains[i], nd, changed, i);
+  if (i <= last) {
+    // A fixed value in the empty lanes: it stays as it is.
+    Lanes narrowed;
+    if (narrow(PartialLanes(domains, i, last, 1), narrowed)) return false;
+    for (int k = 0; i + k <= last; ++k) domains[i + k] = narrowed[k];
   }
   return true;
 }
@@ -892,14 +896,11 @@ std::uint32_t GracefulSolver::Random() {
     const State& s, bool randomised, int& placementsOut) {
   // A difference is settled once an edge with both ends labelled holds it.
   // Per edge: its first end's labels, and its second end's labels where u may
-  // be above v (none if u must be below) and where u may be below; per
-  // difference, the edges that may take it (no branch on each edge that
-  // may not).
+  // be above v (none if u must be below) and where u may be below.
   Mask settled = 0;
   std::array<Mask, kMaxVertices> first;
   std::array<Mask, kMaxVertices> belowFirst;
   std::array<Mask, kMaxVertices> aboveFirst;
-  std::array<Mask, kMaxVertices> edgesWith{};
   for (int e = 0; e < m_; ++e) {
     const Mask du = s.dom[eu_[e]];
     const Mask dv = s.dom[ev_[e]];
@@ -907,9 +908,20 @@ std::uint32_t GracefulSolver::Random() {
     first[e] = du;
     belowFirst[e] = orient_[e] != EdgeOrder::FirstBelow ? dv : 0;
     aboveFirst[e] = orient_[e] != EdgeOrder::FirstAbove ? dv : 0;
-    for (Mask rest = s.diffs[e]; rest != 0; rest &= rest - 1)
-      edgesWith[LowestBit(rest)] |= Mask{1} << e;
   }
+  // The edges that may take difference d, for the differences not settled
+  // only: bit d of four edges' differences at a time, moved to the lanes'
+  // sign bits.
+  static_assert(kMaxVertices % 4 == 0);
+  std::array<Lanes, kMaxVertices / 4> diffLanes;
+  std::memcpy(diffLanes.data(), s.diffs.data(), sizeof diffLanes);
+  const int chunks = (m_ + 3) / 4;
+  const Mask allEdges = (Mask{1} << m_) - 1;
+  auto edgesWith = [&](int d) {
+    Mask edges = 0;
+    for (int c = 0; c < chunks; ++c) edges |= LaneSigns(diffLanes[c] << (31 - d)) << (4 * c);
+    return edges & allEdges;
+  };
   int bestDiff = 0;
   int bestPlacements = kMaxMoves;  // more would not fit in a frame
   int ties = 0;
@@ -917,7 +929,7 @@ std::uint32_t GracefulSolver::Random() {
     const int d = HighestBit(rest);
     rest &= ~(Mask{1} << d);
     int placements = 0;
-    for (Mask edges = edgesWith[d]; edges != 0 && placements <= bestPlacements;
+    for (Mask edges = edgesWith(d); edges != 0 && placements <= bestPlacements;
          edges &= edges - 1) {
       const int e = LowestBit(edges);
       // u above v by d, unless u must be below; u below v by d, unless above.

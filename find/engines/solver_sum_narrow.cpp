@@ -12,6 +12,8 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <immintrin.h>
 
 #include "common/bits.h"
 #include "find/engines/solver.h"
@@ -33,7 +35,7 @@ struct Pairing {
   // node).
   int count = 0;
   std::array<int, kMaxVertices> weight;
-  std::array<int, kMaxVertices> distance;
+  std::array<int, kMaxVertices + 2> distance;  // two spare: written ahead
   // Sums over the first i pairs: weight i with distance i, weight i + 1
   // with distance i, weight i with distance i + 1.
   std::array<int, kMaxVertices + 1> straight;
@@ -60,6 +62,23 @@ struct Pairing {
   int WeightFirst(int p) const { return straight[p] - weightAhead[p] + Most(); }
   int DistanceLast(int q) const { return weightAhead[q] - straight[q + 1]; }
 };
+
+// Four labels at a time: the test of each label follows no pattern that the
+// processor could predict, and a vertex has about eight of them.
+using IntLanes = std::int32_t __attribute__((vector_size(16)));
+constexpr int kLanes = sizeof(IntLanes) / sizeof(std::int32_t);
+using PerLabel = std::array<int, (kMaxVertices + kLanes) / kLanes * kLanes>;
+
+inline IntLanes LanesAt(const PerLabel& values, int at) {
+  IntLanes lanes;
+  std::memcpy(&lanes, values.data() + at, sizeof lanes);
+  return lanes;
+}
+
+// Bit k for each lane k of a comparison that holds.
+inline std::uint32_t LaneBits(IntLanes test) {
+  return static_cast<std::uint32_t>(_mm_movemask_ps(reinterpret_cast<__m128>(test)));
+}
 
 }  // namespace
 
@@ -89,13 +108,14 @@ struct Pairing {
   }
   std::array<int, 2 * kMaxVertices + 2> distanceAt;  // set for every distance a label has
   int labels = 0;
-  // Only distances of the parity of the middle belong to labels.
-  for (int d = middle; d >= 0; d -= 2) {
+  // Only distances of the parity of the middle belong to labels. The labels
+  // at distance d: middle + d and middle - d, halved; the middle label itself
+  // where n is odd. Written for both without a branch, kept as many as are free.
+  for (int d = middle, high = middle, low = 0; d >= 0; d -= 2, --high, ++low) {
     distanceAt[d] = labels;
-    // The labels at distance d: middle + d and middle - d, halved; the
-    // middle label itself where n is odd.
-    const Mask at = (Mask{1} << ((middle + d) / 2)) | (Mask{1} << ((middle - d) / 2));
-    for (Mask rest = at & freeLabels; rest != 0; rest &= rest - 1) pairing.distance[labels++] = d;
+    pairing.distance[labels] = d;
+    pairing.distance[labels + 1] = d;
+    labels += BitCount(((Mask{1} << high) | (Mask{1} << low)) & freeLabels);
   }
   pairing.Sum();
   const int slack = fixed + pairing.Most() - target;
@@ -105,10 +125,10 @@ struct Pairing {
   if (slack > kNarrowSlack) return true;
   // Per free label: its distance's place in the pairing, the label less the
   // middle, and the parts of the pairing without it that depend on it alone.
-  std::array<int, kMaxVertices + 1> placeOf;
-  std::array<int, kMaxVertices + 1> offsetOf;
-  std::array<int, kMaxVertices + 1> firstOf;
-  std::array<int, kMaxVertices + 1> lastOf;
+  PerLabel placeOf{};
+  PerLabel offsetOf{};
+  PerLabel firstOf{};
+  PerLabel lastOf{};
   for (Mask ls = freeLabels; ls != 0; ls &= ls - 1) {
     const int l = LowestBit(ls);
     const int x = 2 * l - middle;
@@ -123,14 +143,19 @@ struct Pairing {
     const int p = weightAt[weightOf[v]];
     const int withLast = fixed + pairing.WeightLast(p);
     const int withFirst = fixed + pairing.WeightFirst(p);
+    const Mask candidates = s.dom[v] & freeLabels;
     Mask kept = s.dom[v] & ~freeLabels;  // labels the other passes take away
-    for (Mask ls = s.dom[v] & freeLabels; ls != 0; ls &= ls - 1) {
-      const int l = LowestBit(ls);
-      const int x = offsetOf[l];
-      // Without a branch: which side of p the label's place falls follows no pattern.
-      const int before = -static_cast<int>(placeOf[l] <= p);
-      const int rest = ((firstOf[l] + withLast) & before) | ((lastOf[l] + withFirst) & ~before);
-      if (std::max(most[v] * x, least[v] * x) + rest >= target) kept |= Mask{1} << l;
+    // most >= least, so the larger product takes most above the middle and
+    // least below it.
+    const int end = candidates == 0 ? -1 : HighestBit(candidates);
+    for (int at = candidates == 0 ? 0 : LowestBit(candidates) & -kLanes; at <= end; at += kLanes) {
+      const IntLanes x = LanesAt(offsetOf, at);
+      const IntLanes above = x >= 0;
+      const IntLanes product = ((most[v] & above) | (least[v] & ~above)) * x;
+      const IntLanes before = LanesAt(placeOf, at) <= p;
+      const IntLanes rest = ((LanesAt(firstOf, at) + withLast) & before) |
+                            ((LanesAt(lastOf, at) + withFirst) & ~before);
+      kept |= (LaneBits(product + rest >= target) << at) & candidates;
     }
     if (kept == 0) return false;
     if (kept != s.dom[v]) {
