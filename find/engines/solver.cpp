@@ -406,17 +406,22 @@ bool GracefulSolver::DiffPass(State& s, Dirty& dirty) const {
 
 [[gnu::target_clones("arch=x86-64-v3", "popcnt", "default")]] bool GracefulSolver::OrderPass(
     State& s, Mask changed, Dirty& dirty) const {
+  // The labels that constraint i leaves its smaller vertex (na) and its
+  // larger one (nb); false if either is left none.
+  auto bounds = [&](std::size_t i, Mask& na, Mask& nb) {
+    const auto [a, b] = less_[i];
+    nb = s.dom[b] & ~((Mask{2} << LowestBit(s.dom[a])) - 1);
+    if (nb == 0) return false;
+    na = s.dom[a] & ((Mask{1} << HighestBit(nb)) - 1);
+    return na != 0;
+  };
   // Bounds of constraint i; the vertices it narrows go to `narrowed`.
   auto bound = [&](std::size_t i, Mask& narrowed) {
-    const auto [a, b] = less_[i];
-    const Mask da = s.dom[a];
-    const Mask db = s.dom[b];
-    const Mask nb = db & ~((Mask{2} << LowestBit(da)) - 1);
-    if (nb == 0) return false;
-    const Mask na = da & ((Mask{1} << HighestBit(nb)) - 1);
-    if (na == 0) return false;
-    Narrow(s.dom[a], na, narrowed, a);
-    Narrow(s.dom[b], nb, narrowed, b);
+    Mask na = 0;
+    Mask nb = 0;
+    if (!bounds(i, na, nb)) return false;
+    Narrow(s.dom[less_[i].first], na, narrowed, less_[i].first);
+    Narrow(s.dom[less_[i].second], nb, narrowed, less_[i].second);
     return true;
   };
   // The constraints at a changed vertex, and again those at a vertex that
@@ -444,10 +449,9 @@ bool GracefulSolver::DiffPass(State& s, Dirty& dirty) const {
     const auto [a, b] = less_[i];
     const Mask da = s.dom[a];
     const Mask db = s.dom[b];
-    const Mask nb = db & ~((Mask{2} << LowestBit(da)) - 1);
-    if (nb == 0) return false;
-    const Mask na = da & ((Mask{1} << HighestBit(nb)) - 1);
-    if (na == 0) return false;
+    Mask na = 0;
+    Mask nb = 0;
+    if (!bounds(i, na, nb)) return false;
     if (na != da) {
       s.dom[a] = na;
       dirty.vertices |= Mask{1} << a;
