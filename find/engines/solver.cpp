@@ -442,7 +442,10 @@ bool GracefulSolver::DiffPass(State& s, Dirty& dirty) const {
   // the constraints where that vertex is the smaller, the other lowers the
   // most, which bounds only those where it is the larger.
   std::uint64_t pending = 0;
-  for (Mask rest = changed; rest != 0; rest &= rest - 1) pending |= lessAt_[LowestBit(rest)];
+  for (Mask rest = changed; rest != 0; rest &= rest - 1) {
+    const int v = LowestBit(rest);
+    pending |= lessBelow_[v] | lessAbove_[v];
+  }
   while (pending != 0) {
     const auto i = static_cast<std::size_t>(std::countr_zero(pending));
     pending &= pending - 1;
@@ -1173,7 +1176,6 @@ void GracefulSolver::OrientEdges() {
     lessBelow_[less_[i].first] |= std::uint64_t{1} << i;
     lessAbove_[less_[i].second] |= std::uint64_t{1} << i;
   }
-  for (int v = 0; v <= n_; ++v) lessAt_[v] = lessBelow_[v] | lessAbove_[v];
   for (const auto& [a, b] : less_) below_[b] |= Mask{1} << a;
   for (int k = 1; k <= n_; ++k) {
     for (int v = 1; v <= n_; ++v) {

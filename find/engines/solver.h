@@ -350,10 +350,8 @@ class GracefulSolver {
   std::array<EdgeOrder, kMaxVertices> orient_{};   // per edge, what less_ implies
   std::array<Mask, kMaxVertices + 1> below_{};     // per vertex, the vertices less_ puts below
   // Per vertex, bit i for each of the first kMaxQueuedLess constraints of
-  // less_ at it, for OrderPass.
+  // less_ where it is the smaller vertex, and where the larger, for OrderPass.
   static constexpr std::size_t kMaxQueuedLess = 64;
-  std::array<std::uint64_t, kMaxVertices + 1> lessAt_{};
-  // The same split: where the vertex is the smaller, and the larger.
   std::array<std::uint64_t, kMaxVertices + 1> lessBelow_{};
   std::array<std::uint64_t, kMaxVertices + 1> lessAbove_{};
   // The rising paths of oriented edges, as a tree of steps: each step
