@@ -60,6 +60,8 @@ constexpr auto kRankBelow = [] {
   } while (std::next_permutation(order.begin(), order.end()));
   return below;
 }();
+// The orders that give step k the label of rank r among the four.
+constexpr std::uint32_t RankIs(int k, int r) { return kRankBelow[k][r + 1] & ~kRankBelow[k][r]; }
 
 }  // namespace
 
@@ -218,8 +220,7 @@ void GracefulSolver::PlanLastFour(Finish& f) const {
     if (at >= 0 && to >= 0) {
       // Rank of `below` under rank of `above`: below some rank r, and `above` not.
       Mask orders = 0;
-      for (int r = 0; r < 4; ++r)
-        orders |= (kRankBelow[at][r + 1] & ~kRankBelow[at][r]) & ~kRankBelow[to][r + 1];
+      for (int r = 0; r < 4; ++r) orders |= RankIs(at, r) & ~kRankBelow[to][r + 1];
       f.lastOrders &= orders;
     } else {
       const int n = f.lastLessCount++;
@@ -351,8 +352,7 @@ template <int Checks>
     Mask orders = 0;
     int rank = 0;
     for (Mask labels = freeLabels; labels != 0; labels &= labels - 1, ++rank) {
-      if (allowed & labels & (0u - labels))
-        orders |= kRankBelow[k][rank + 1] & ~kRankBelow[k][rank];
+      if (allowed & labels & (0u - labels)) orders |= RankIs(k, rank);
     }
     found &= orders;
   }
