@@ -58,14 +58,18 @@ SearchResult FirstLabeling(const TGraphDef& graph, const LabelingReport& report,
   }
   if (outcome != GracefulSolver::Outcome::Found) return result;
 
+  bool lowestFirst = true;
   for (int j = n - 1; j >= 1; --j) {
     // The digit is at least `least`: the smaller ones are refuted. The first
     // question asks for digit 1 outright, which ends the digit when it is
     // answered (the witnesses that come down one digit at a time cost more);
     // once refuted, the questions go down from the witness's digit, above 1.
+    // Where the vertex before did not get digit 1, this one mostly does not
+    // either, and one proof below the witness's digit costs less than two:
+    // the questions go down from it at once.
     int least = 1;
     while (DigitOf(witness, n, j) > least) {
-      const int bound = least == 1 ? 2 : DigitOf(witness, n, j);  // ask for a digit below it
+      const int bound = least == 1 && lowestFirst ? 2 : DigitOf(witness, n, j);
       SetConstraints(solver, chain, j, least, bound - 2, refining);
       TLabeling better;
       // Each question excludes the labelings found so far, the witness and
@@ -82,6 +86,7 @@ SearchResult FirstLabeling(const TGraphDef& graph, const LabelingReport& report,
         least = bound;
       }
     }
+    lowestFirst = DigitOf(witness, n, j) == 1;
     const int rank = DigitOf(witness, n, j) - 1;
     chain.insert(chain.begin() + rank, j);
   }
