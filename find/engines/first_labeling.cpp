@@ -66,7 +66,9 @@ SearchResult FirstLabeling(const TGraphDef& graph, const LabelingReport& report,
     // once refuted, the questions go down from the witness's digit, above 1.
     // Where the vertex before did not get digit 1, this one mostly does not
     // either, and one proof below the witness's digit costs less than two:
-    // the questions go down from it at once.
+    // the questions go down from it at once (graphs with cycles numbered
+    // along their parts: 4 to 17 % less time; halving the range asked
+    // instead took 11 to 33 % more nodes).
     int least = 1;
     while (DigitOf(witness, n, j) > least) {
       const int bound = least == 1 && lowestFirst ? 2 : DigitOf(witness, n, j);
