@@ -82,9 +82,11 @@ void ExpectTheSolverGives(const TGraphDef& graph, const Less& less, const Allowe
 
 // How the questions for one digit go: down from the witness's digit, each
 // asking for a smaller one; or first for digit 1, and once that is refuted,
-// down from the witness's digit above the digits refuted, as the first
-// labeling asks them.
-enum class Questions { Downwards, DigitOneFirst };
+// down from the witness's digit above the digits refuted; or, as the first
+// labeling asks them, digit 1 first only where the vertex before got it.
+enum class Questions { Downwards, DigitOneFirst, DigitOneAfterOne };
+constexpr Questions kEveryWay[] = {Questions::Downwards, Questions::DigitOneFirst,
+                                   Questions::DigitOneAfterOne};
 
 // The questions by which the first labeling is refined digit by digit, each
 // asked of one solver that resumes its searches and of a fresh solver: both
@@ -103,12 +105,13 @@ int RefineAsTheFirstLabelingDoes(const TGraphDef& graph, Questions questions) {
   int aboveRefuted = 0;
   std::vector<int> chain{n};  // vertices j+1..n by increasing label
   int asked = 0;
+  bool lastGotOne = true;  // the vertex before got digit 1
   for (int j = n - 1; j >= 1; --j) {
     int least = 1;  // the digits below it are refuted
+    const bool oneFirst = questions == Questions::DigitOneFirst ||
+                          (questions == Questions::DigitOneAfterOne && lastGotOne);
     while (DigitOf(witness, n, j) > least) {
-      const int bound = questions == Questions::DigitOneFirst && least == 1
-                            ? 2
-                            : DigitOf(witness, n, j);  // a digit below it is asked for
+      const int bound = oneFirst && least == 1 ? 2 : DigitOf(witness, n, j);  // a digit below it
       Less less;
       for (size_t i = 0; i + 1 < chain.size(); ++i) less.emplace_back(chain[i], chain[i + 1]);
       less.emplace_back(j, chain[static_cast<size_t>(bound - 2)]);
@@ -131,6 +134,7 @@ int RefineAsTheFirstLabelingDoes(const TGraphDef& graph, Questions questions) {
       for (const auto& [a, b] : less) EXPECT_LT(labels[a - 1], labels[b - 1]);
       witness = better;
     }
+    lastGotOne = DigitOf(witness, n, j) == 1;
     chain.insert(chain.begin() + DigitOf(witness, n, j) - 1, j);
   }
   return aboveRefuted;
@@ -144,7 +148,7 @@ TEST(Solver, FindAnotherAnswersAsAFreshSolverDoes) {
     const int n = 15 + static_cast<int>(seed % 4);  // 15..18
     const TGraphDef random = RandomTree(n, 9000 + seed);
     SCOPED_TRACE("tree " + std::to_string(n) + " seed " + std::to_string(seed));
-    for (Questions questions : {Questions::Downwards, Questions::DigitOneFirst}) {
+    for (Questions questions : kEveryWay) {
       aboveRefuted += RefineAsTheFirstLabelingDoes(
           seed % 2 == 0 ? NumberedDepthFirst(random) : random, questions);
     }
@@ -174,7 +178,7 @@ TEST(Solver, FindAnotherAnswersAsAFreshSolverDoesOnDenseParts) {
     const TGraphDef along = DenseWithForest(c.part, c.forest, c.n, seed);
     SCOPED_TRACE(std::string(DensePartName(c.part)) + " and " + ForestKindName(c.forest) +
                  ", n=" + std::to_string(c.n) + (c.scrambled ? " scrambled" : " along"));
-    for (Questions questions : {Questions::Downwards, Questions::DigitOneFirst}) {
+    for (Questions questions : kEveryWay) {
       aboveRefuted +=
           RefineAsTheFirstLabelingDoes(c.scrambled ? Scrambled(along, seed) : along, questions);
     }
