@@ -111,7 +111,8 @@ int RefineAsTheFirstLabelingDoes(const TGraphDef& graph, Questions questions) {
     const bool oneFirst = questions == Questions::DigitOneFirst ||
                           (questions == Questions::DigitOneAfterOne && lastGotOne);
     while (DigitOf(witness, n, j) > least) {
-      const int bound = oneFirst && least == 1 ? 2 : DigitOf(witness, n, j);  // a digit below it
+      // A digit below `bound` is asked for.
+      const int bound = oneFirst && least == 1 ? 2 : DigitOf(witness, n, j);
       Less less;
       for (size_t i = 0; i + 1 < chain.size(); ++i) less.emplace_back(chain[i], chain[i + 1]);
       less.emplace_back(j, chain[static_cast<size_t>(bound - 2)]);
