@@ -58,7 +58,7 @@ SearchResult FirstLabeling(const TGraphDef& graph, const LabelingReport& report,
   }
   if (outcome != GracefulSolver::Outcome::Found) return result;
 
-  bool lowestFirst = true;
+  bool oneFirst = true;  // ask for digit 1 first: the vertex before got it
   for (int j = n - 1; j >= 1; --j) {
     // The digit is at least `least`: the smaller ones are refuted. The first
     // question asks for digit 1 outright, which ends the digit when it is
@@ -71,7 +71,7 @@ SearchResult FirstLabeling(const TGraphDef& graph, const LabelingReport& report,
     // instead took 11 to 33 % more nodes).
     int least = 1;
     while (DigitOf(witness, n, j) > least) {
-      const int bound = least == 1 && lowestFirst ? 2 : DigitOf(witness, n, j);
+      const int bound = least == 1 && oneFirst ? 2 : DigitOf(witness, n, j);
       SetConstraints(solver, chain, j, least, bound - 2, refining);
       TLabeling better;
       // Each question excludes the labelings found so far, the witness and
@@ -88,8 +88,8 @@ SearchResult FirstLabeling(const TGraphDef& graph, const LabelingReport& report,
         least = bound;
       }
     }
-    lowestFirst = DigitOf(witness, n, j) == 1;
     const int rank = DigitOf(witness, n, j) - 1;
+    oneFirst = rank == 0;
     chain.insert(chain.begin() + rank, j);
   }
   result.count = 1;

@@ -135,8 +135,9 @@ int RefineAsTheFirstLabelingDoes(const TGraphDef& graph, Questions questions) {
       for (const auto& [a, b] : less) EXPECT_LT(labels[a - 1], labels[b - 1]);
       witness = better;
     }
-    lastGotOne = DigitOf(witness, n, j) == 1;
-    chain.insert(chain.begin() + DigitOf(witness, n, j) - 1, j);
+    const int rank = DigitOf(witness, n, j) - 1;
+    lastGotOne = rank == 0;
+    chain.insert(chain.begin() + rank, j);
   }
   return aboveRefuted;
 }
