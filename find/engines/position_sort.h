@@ -5,31 +5,7 @@
 // differ.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <new>
-#include <utility>
-#include <vector>
-
-// An allocator that leaves the elements it makes without a value, so that
-// a buffer of millions of positions is not zeroed before it is written.
-template <class T>
-struct UnzeroedAllocator : std::allocator<T> {
-  template <class U>
-  struct rebind {
-    using other = UnzeroedAllocator<U>;
-  };
-  template <class U>
-  void construct(U* place) noexcept {
-    ::new (static_cast<void*>(place)) U;
-  }
-  template <class U, class... Args>
-  void construct(U* place, Args&&... args) {
-    ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
-  }
-};
-
-using PositionBuffer = std::vector<std::uint64_t, UnzeroedAllocator<std::uint64_t>>;
+#include "find/engines/position_buffer.h"
 
 // Ascending. Uses a second buffer as large as the most keys that share
 // their highest 9 bits.

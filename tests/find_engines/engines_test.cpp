@@ -158,11 +158,12 @@ TEST(LabelingOrder, OneDecoderFollowsIncreasingPositions) {
 
 // The radix sort against a comparison sort: below and above the size where
 // it takes over, with ties, the extremes of 64 bits, keys that differ only
-// in one byte (the passes it skips) and keys already in order or reversed.
+// in one byte (the passes it skips) and keys already in order or reversed;
+// the largest buffer is past 2 MB, in pages mapped for it.
 TEST(PositionSort, SortsLikeAComparisonSort) {
   std::mt19937_64 random(17);
   const std::uint64_t top = std::numeric_limits<std::uint64_t>::max();
-  for (std::size_t size : {0, 1, 255, 256, 5000}) {
+  for (std::size_t size : {0, 1, 255, 256, 5000, 300'000}) {
     std::vector<std::vector<std::uint64_t>> tables(5);
     for (std::size_t i = 0; i < size; ++i) {
       tables[0].push_back(random());

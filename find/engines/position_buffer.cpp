@@ -1,0 +1,34 @@
+#include "find/engines/position_buffer.h"
+
+#include <sys/mman.h>
+
+namespace {
+
+std::size_t WholePages(std::size_t bytes) {
+  return (bytes + kLargePageBytes - 1) / kLargePageBytes * kLargePageBytes;
+}
+
+}  // namespace
+
+void* MapLargePages(std::size_t bytes) {
+  const std::size_t size = WholePages(bytes);
+  // One page more than asked, to start on a page boundary; the rest is
+  // given back at once.
+  const std::size_t mapped = size + kLargePageBytes;
+  void* start = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (start == MAP_FAILED) return nullptr;
+  const auto address = reinterpret_cast<std::uintptr_t>(start);
+  const std::uintptr_t aligned = (address + kLargePageBytes - 1) / kLargePageBytes * kLargePageBytes;
+  const std::size_t head = aligned - address;
+  if (head > 0) ::munmap(start, head);
+  const std::size_t tail = mapped - head - size;
+  if (tail > 0) ::munmap(reinterpret_cast<void*>(aligned + size), tail);
+  void* pages = reinterpret_cast<void*>(aligned);
+#ifdef MADV_HUGEPAGE
+  // Advice only: where the system has no large pages, small ones serve.
+  ::madvise(pages, size, MADV_HUGEPAGE);
+#endif
+  return pages;
+}
+
+void UnmapLargePages(void* pages, std::size_t bytes) { ::munmap(pages, WholePages(bytes)); }
