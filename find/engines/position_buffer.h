@@ -2,10 +2,11 @@
 // keys, written once each. Buffers of 2 MB and more are mapped on their own
 // and asked for large pages (2 MB where the system grants them), so that
 // writing them faults once every 2 MB instead of every 4 KB: on a virtual
-// machine each fault costs microseconds, and the 2.1 million positions of
-// the random tree of seed 16005 took 6,400 faults and 60 to 120 ms of a
-// 390 ms search that way. The elements are made without a value, so that
-// a buffer is not zeroed before it is written.
+// machine each fault costs microseconds. A process that searches the
+// random tree of seed 16005 (2.1 million labelings) took 6,400 faults and
+// 411 to 528 ms that way, 270 faults and 340 to 366 ms this way. The
+// elements are made without a value, so that a buffer is not zeroed before
+// it is written.
 #pragma once
 
 #include <cstddef>
