@@ -12,8 +12,8 @@ std::size_t WholePages(std::size_t bytes) {
 
 void* MapLargePages(std::size_t bytes) {
   const std::size_t size = WholePages(bytes);
-  // One page more than asked, to start on a page boundary; the rest is
-  // given back at once.
+  // One large page more than asked, so that the buffer starts on a 2 MB
+  // boundary; what lies outside it is given back at once.
   const std::size_t mapped = size + kLargePageBytes;
   void* start = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (start == MAP_FAILED) return nullptr;
