@@ -1,16 +1,21 @@
 // All mode on seeded random trees of 16 vertices: the whole search with its
 // report (tables.txt, through the same writer as the window and the command
 // line, into a temporary file) against formatting and writing the same
-// report alone, from the labelings collected beforehand. The timed part is
-// the search with its report; each repetition also times the report alone
-// (format_write_ms) and gives their ratio. Processor time of the process.
+// report alone, from the labelings collected beforehand. Processor time of
+// the process, in rounds of one of each, alternated: the medians and the
+// least of each part and the ratios of those (the row's time is the median
+// of the search with its report).
 //
 // On a virtual machine, memory that the guest freed may have gone back to the
 // host, and touching it again costs a fault on the host: writing 1.5 GB with
 // dd took 0.25 to 2.0 s of system time in consecutive runs, more than the
 // report's own work. So each timed part starts right after a scratch file of
 // the report's size is written and removed, and both write into page cache
-// the guest holds.
+// the guest holds. Even so, in about one part in four the kernel's copies
+// into the page cache take 0.6 to 3 s of system time where the same bytes
+// took 0.1 to 0.25 s in the rounds beside it. Such a part says nothing of
+// the program and only adds: the least of each part is the steadier figure,
+// and the median needs more rounds than three to stay clear of them.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -100,8 +105,20 @@ std::int32_t SearchAndReport(const TGraphDef& tree, const std::string& path) {
   return result.count;
 }
 
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+double Least(const std::vector<double>& values) {
+  return *std::min_element(values.begin(), values.end());
+}
+
+// Arguments: the seed's offset and the number of rounds.
 void BM_AllModeTree16(benchmark::State& state) {
   const auto seed = kSeedBase + static_cast<std::uint32_t>(state.range(0));
+  const auto rounds = static_cast<int>(state.range(1));
   const TGraphDef tree = RandomTree(kN, seed);
   const std::vector<TLabeling>& labelings = Labelings(tree, seed);
   const std::string path = ReportPath();
@@ -109,53 +126,54 @@ void BM_AllModeTree16(benchmark::State& state) {
   const std::uintmax_t bytes = fs::file_size(path);
   fs::remove(path);
   std::int32_t count = 0;
-  double formatWriteMs = 0;
-  double searchReportMs = 0;
+  std::vector<double> searchReportMs;
+  std::vector<double> formatWriteMs;
   for (auto _ : state) {
-    state.PauseTiming();
-    TouchPageCache(path, bytes);
-    state.ResumeTiming();
-    const double start = ProcessCpuMs();
-    count = SearchAndReport(tree, path);
-    searchReportMs = ProcessCpuMs() - start;
-    state.PauseTiming();
-    fs::remove(path);
-    TouchPageCache(path, bytes);
-    const double formatStart = ProcessCpuMs();
-    FormatAndWrite(tree, labelings, path);
-    formatWriteMs = ProcessCpuMs() - formatStart;
-    fs::remove(path);
-    state.ResumeTiming();
+    for (int round = 0; round < rounds; ++round) {
+      TouchPageCache(path, bytes);
+      const double start = ProcessCpuMs();
+      count = SearchAndReport(tree, path);
+      searchReportMs.push_back(ProcessCpuMs() - start);
+      fs::remove(path);
+      TouchPageCache(path, bytes);
+      const double formatStart = ProcessCpuMs();
+      FormatAndWrite(tree, labelings, path);
+      formatWriteMs.push_back(ProcessCpuMs() - formatStart);
+      fs::remove(path);
+    }
+    state.SetIterationTime(Median(searchReportMs) / 1e3);
   }
   state.counters["MB"] = static_cast<double>(bytes) / 1e6;
   state.counters["labelings"] = count;
-  state.counters["format_write_ms"] = formatWriteMs;
-  state.counters["ratio"] = searchReportMs / formatWriteMs;
+  state.counters["search_report_ms"] = Median(searchReportMs);
+  state.counters["format_write_ms"] = Median(formatWriteMs);
+  state.counters["ratio"] = Median(searchReportMs) / Median(formatWriteMs);
+  state.counters["least_search_report_ms"] = Least(searchReportMs);
+  state.counters["least_format_write_ms"] = Least(formatWriteMs);
+  state.counters["least_ratio"] = Least(searchReportMs) / Least(formatWriteMs);
   if (static_cast<std::size_t>(count) != labelings.size()) state.SkipWithError("counts differ");
 }
 
 BENCHMARK(BM_AllModeTree16)
     // The first six seeds but 4: trees with 0.9 to 2.8 million labelings,
-    // files of 0.6 to 1.8 GB.
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(3)
-    ->Arg(5)
-    ->Arg(6)
+    // files of 0.6 to 1.8 GB; seven rounds each.
+    ->Args({1, 7})
+    ->Args({2, 7})
+    ->Args({3, 7})
+    ->Args({5, 7})
+    ->Args({6, 7})
     ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->Iterations(1)
-    ->Repetitions(3);
+    ->UseManualTime()
+    ->Iterations(1);
 
 // Seed 4: five twin leaves, 38.7 million labelings, more positions than all
 // mode keeps in memory, and a report of 25 GB (the folder of TMPDIR needs
-// that much room); once.
+// that much room); one round.
 BENCHMARK(BM_AllModeTree16)
     ->Name("BM_AllModeTree16Large")
-    ->Arg(4)
+    ->Args({4, 1})
     ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->Iterations(1)
-    ->Repetitions(1);
+    ->UseManualTime()
+    ->Iterations(1);
 
 }  // namespace
