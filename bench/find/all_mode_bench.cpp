@@ -14,8 +14,8 @@
 // the guest holds. Even so, in about one part in four the kernel's copies
 // into the page cache take 0.6 to 3 s of system time where the same bytes
 // took 0.1 to 0.25 s in the rounds beside it. Such a part says nothing of
-// the program and only adds: the least of each part is the steadier figure,
-// and the median needs more rounds than three to stay clear of them.
+// the program and only adds: the least of each part is the steadier figure.
+// Such parts come in spells, which even a median of seven rounds meets.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
