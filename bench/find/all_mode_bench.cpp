@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/statistics.h"
 #include "find/engines/graceful_search.h"
 #include "find/labeling_format.h"
 #include "find/labeling_tables_file.h"
@@ -103,16 +104,6 @@ std::int32_t SearchAndReport(const TGraphDef& tree, const std::string& path) {
   report.WriteSummary(SummaryText(result, texts));
   report.Close();
   return result.count;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t middle = values.size() / 2;
-  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-double Least(const std::vector<double>& values) {
-  return *std::min_element(values.begin(), values.end());
 }
 
 // Arguments: the seed's offset and the number of rounds.

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/statistics.h"
 #include "find/engines/dispatch.h"
 #include "tests/find_engines/test_graphs.h"
 
@@ -50,12 +51,6 @@ Timed TimeSearch(const TGraphDef& graph, bool onlyOne, GracefulEngine engine) {
   timed.count = result.count;
   timed.capped = result.stopped;
   return timed;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const size_t mid = values.size() / 2;
-  return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
 void Summary(const char* what, const std::vector<double>& ms) {
@@ -217,8 +212,7 @@ void Ratio(int trees) {
       std::printf(
           "n=%d %-9s literal walk median %9.2f ms; walk/solver time ratio median %8.1f, min "
           "%8.2f\n",
-          n, onlyOne ? "only one" : "all", Median(walkMs), Median(ratios),
-          *std::min_element(ratios.begin(), ratios.end()));
+          n, onlyOne ? "only one" : "all", Median(walkMs), Median(ratios), Least(ratios));
     }
   }
 }
