@@ -159,7 +159,8 @@ void NoLabeling() {
 
 // Only-one mode on accepted graphs of 20 vertices that are not trees: a
 // dense part beside a forest (paths, stars and trees in turn), numbered
-// along the parts and scrambled, 10 graphs per family; and the complete
+// along the parts and scrambled, 10 graphs per family (each family also
+// both ways together, and every family together); and the complete
 // graph on 4 beside paths of 6, 5 and 5, as typed.
 void DenseParts() {
   std::vector<std::pair<int, int>> typed{{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}};
@@ -173,6 +174,7 @@ void DenseParts() {
   std::vector<double> all;
   for (DensePart part : {DensePart::Complete4, DensePart::Complete5, DensePart::Wheel,
                          DensePart::Theta, DensePart::TwoCycles, DensePart::ThreeCycles}) {
+    std::vector<double> family;
     for (bool scrambled : {false, true}) {
       std::vector<double> ms;
       int capped = 0;
@@ -187,8 +189,11 @@ void DenseParts() {
                                (scrambled ? " and forest, scrambled" : " and forest, along");
       Summary(what.c_str(), ms);
       if (capped != 0) std::printf("  %d stopped at the cap\n", capped);
-      all.insert(all.end(), ms.begin(), ms.end());
+      family.insert(family.end(), ms.begin(), ms.end());
     }
+    const std::string what = std::string("only one, ") + DensePartName(part) + " and forest, both";
+    Summary(what.c_str(), family);
+    all.insert(all.end(), family.begin(), family.end());
   }
   Summary("only one, every dense part and forest", all);
 }
